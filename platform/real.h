@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/export.h"
+
+#include <QString>
+
+/// Every amount is one of these from reading to rounding; it never passes through a double.
+using Real = long double;
+
+namespace platform {
+
+struct ParsedReal {
+    Real Value = 0;        ///< 0 when the text is wrong
+    int ErrorPosition = 0; ///< of the first wrong character, counted from 1; 0 when the text is a number
+};
+
+/// Reads leading blanks, a sign, digits with "." as the point, and an exponent after "E".
+/// An empty text is wrong, and so is a number too large to hold.
+PLATFORM_API ParsedReal ParseReal(QStringView text);
+
+/// Fixed notation with "." and no grouping. The value is taken to 18 significant digits, which drops the
+/// binary noise, and then rounded half away from zero: 2.675 gives "2.68". Zero has no sign.
+/// A value that is not finite gives an empty text.
+PLATFORM_API QString FormatReal(Real value, int decimals);
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/code_page.h"
+#include "platform/global_memory.h"
+#include "platform/library.h"
+#include "platform/paths.h"
+#include "platform/real.h"
+#include "tests/support/printers.h"
+#include "tests/support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(CodePage, EveryByteComesBackAndPolishLettersHaveTheirCodes) {
+    QByteArray all;
+    for (int byte = 1; byte <= 255; ++byte)
+        all += static_cast<char>(byte);
+    EXPECT_EQ(ToCp1250(FromCp1250(all)), all);
+    EXPECT_EQ(ToCp1250(u"ąŁź"), QByteArray("\xB9\xA3\x9F"));
+    EXPECT_EQ(FromCp1250("\xFF\xFE"), QString(storedCr) + storedLf);
+}
+
+TEST(CodePage, RefusesWhatWouldNotComeBack) {
+    EXPECT_TRUE(IsStorable(u"Zażółć gęślą jaźń\r\n"));
+    for (const char* text : {"Привет", "ţ", "˙", "😀"})
+        EXPECT_FALSE(IsStorable(QString(text))) << text;
+}
+
+TEST(GlobalMemory, ABlockLivesAsLongAsItsOwner) {
+    const Handle handle = GlobalBlock::OfText(u"tekst").Release();
+    EXPECT_EQ(BlockRecord<int>(handle), nullptr);
+    EXPECT_EQ(GlobalBlock::Adopt(handle).Text(), "tekst");
+    EXPECT_FALSE(GlobalBlock::Adopt(handle));
+    EXPECT_EQ(BlockText(54321), "");
+
+    const GlobalBlock small = GlobalBlock::OfRecord(qint16{7});
+    EXPECT_EQ(*small.Record<qint16>(), 7);
+    EXPECT_EQ(small.Record<qint64>(), nullptr);
+}
+
+TEST(Paths, AreFoundInAnyCaseAndKeepWhatIsNew) {
+    const TempFolder folder;
+    folder.Write("DANE0001.OBS/rok2000/F_PIT37.fri", "");
+    EXPECT_EQ(FindPath(folder.Path("dane0001.obs\\ROK2000\\f_pit37.FRI")),
+              folder.Path("DANE0001.OBS/rok2000/F_PIT37.fri"));
+    EXPECT_EQ(FindPath(folder.Path("dane0001.obs/Rok2001/")), folder.Path("DANE0001.OBS/Rok2001/"));
+    for (const char* name : {"", "..", "../a", "a\\b", "/a", "c:a"})
+        EXPECT_FALSE(IsBareFileName(QString(name))) << name;
+}
+
+TEST(Library, TellsWhyItWasNotLoaded) {
+    const TempFolder folder;
+    folder.Write("BAD.DLL", "not a library");
+    EXPECT_EQ(Library(folder.Path("NONE.DLL")).Error(), LoadError::FileNotFound);
+    EXPECT_EQ(Library(folder.Path("none/NONE.DLL")).Error(), LoadError::PathNotFound);
+    EXPECT_EQ(Library(folder.Path("bad.dll")).Error(), LoadError::BadFormat);
+}
+
+TEST(Real, IsReadUpToTheFirstWrongCharacter) {
+    const std::tuple<const char*, Real, int> cases[] = {
+        {"  -12.5", -12.5L, 0}, {"+.1", 0.1L, 0}, {"5.", 5, 0}, {"1e3", 1000, 0}, {"", 0, 1},
+        {"1,5", 0, 2},          {"1 ", 0, 2},     {"1e", 0, 3}, {"nan", 0, 1},    {"1e99999", 0, 8}};
+    for (const auto& [text, value, position] : cases) {
+        const ParsedReal parsed = ParseReal(QString(text));
+        EXPECT_EQ(parsed.Value, value) << text;
+        EXPECT_EQ(parsed.ErrorPosition, position) << text;
+    }
+}
+
+TEST(Real, IsRoundedAsADecimalNumber) {
+    const std::tuple<Real, int, const char*> cases[] = {
+        {2.675L, 2, "2.68"},  {-2.5L, 0, "-3"},     {999.995L, 2, "1000.00"}, {0.005L, 2, "0.01"},
+        {-0.004L, 2, "0.00"}, {0.0004L, 2, "0.00"}, {0, 2, "0.00"},           {1e20L, 1, "100000000000000000000.0"}};
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(FormatReal(value, decimals), text);
+}
