@@ -1,0 +1,78 @@
+#include "formdoc/program/pliki.h"
+
+#include "formdoc/program/katalogi.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace {
+
+bool Przenies(const QString& zrodlo, const QString& cel) {
+    std::error_code blad;
+    std::filesystem::rename(QFileInfo(zrodlo).filesystemFilePath(), QFileInfo(cel).filesystemFilePath(), blad);
+    return !blad;
+}
+
+bool MaTresc(const QString& sciezka, const QByteArray& tresc) {
+    QFile plik(sciezka);
+    return plik.size() == tresc.size() && plik.open(QIODevice::ReadOnly) && plik.readAll() == tresc;
+}
+
+bool Kopiuj(const QString& zrodlo, const QString& cel) {
+    QFile plik(zrodlo);
+    if (!plik.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray tresc = plik.readAll();
+    if (plik.error() != QFile::NoError)
+        return false;
+    // The help files are copied at every start, and comparing them is much quicker than writing them durably.
+    if (MaTresc(cel, tresc))
+        return true;
+    QSaveFile kopia(cel);
+    return kopia.open(QIODevice::WriteOnly) && kopia.write(tresc) == tresc.size() && kopia.commit();
+}
+
+void UsunKopieAktualizacji(const QFileInfo& archiwum, const QString& katalog) {
+    constexpr int najdluzszaNazwa = 12;
+    if (archiwum.suffix().toUpper() == "HTA" && archiwum.fileName().size() < najdluzszaNazwa)
+        UsunPlik(katalog + archiwum.completeBaseName() + "_.HTA");
+}
+
+} // namespace
+
+bool KatalogIstnieje(const QString& sciezka) {
+    return !sciezka.isEmpty() && QFileInfo(platform::FindPath(sciezka)).isDir();
+}
+
+bool UtworzKatalogi(const QString& sciezka) {
+    return !sciezka.isEmpty() && QDir().mkpath(platform::FindPath(sciezka));
+}
+
+QFileInfoList ListaPlikow(const QString& katalog, const QString& maska) {
+    return QDir(platform::FindPath(katalog))
+        .entryInfoList({maska}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+}
+
+bool KopiujPlik(const QString& zrodlo, const QString& cel, bool kopiuj) {
+    const QString skad = platform::FindPath(zrodlo);
+    const QString dokad = platform::FindPath(cel);
+    if (skad == dokad)
+        return true;
+    return kopiuj ? Kopiuj(skad, dokad) : Przenies(skad, dokad);
+}
+
+void KopiujPlikiDoKatalogu(const QString& maska, const QString& katalog, bool kopiuj) {
+    for (const QFileInfo& plik : ListaPlikow(KatalogProgramu(), maska)) {
+        if (KopiujPlik(plik.filePath(), katalog + plik.fileName(), kopiuj))
+            UsunKopieAktualizacji(plik, katalog);
+    }
+}
+
+bool UsunPlik(const QString& sciezka) {
+    QFile plik(platform::FindPath(sciezka));
+    return !plik.exists() || plik.remove();
+}
