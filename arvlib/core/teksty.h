@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// The part before the first "=", or the whole text when there is none.
+QString CzescNazwy(const QString& tekst);
+/// The part after the first "=", or nothing.
+QString CzescWartosci(const QString& tekst);
+
+/// The word around a position, which counts from 1 and is moved to the word's start. On a delimiter it is empty.
+QString DajSlowo(const QString& tekst, int& pozycja, QStringView ograniczniki);
+void UsunSlowo(QString& tekst, int pozycja, QStringView ograniczniki);
+
+/// Puts zeros in front, up to the width.
+QString UzupelnijZerami(const QString& tekst, int szerokosc);
+
+/// False only when one of the file's first 1000 bytes is zero.
+bool CzyZbiorTekstowy(const QString& nazwa);

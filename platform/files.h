@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/export.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Whole files, read and replaced so that neither a failure nor a crash ever leaves half of one.
+// Paths are found in any letter case. Errors are the system's numbers (errno); 0 is success.
+namespace platform {
+
+struct FileContents {
+    QByteArray Bytes;
+    int Error = 0;
+};
+
+PLATFORM_API FileContents ReadFile(const QString& path);
+
+/// Writes the bytes to the file's name with the extension ".tmp", syncs that, renames it over the file and syncs
+/// the folder. Whatever happens, the file holds its old contents or the new ones; on success they are on the disk.
+[[nodiscard]] PLATFORM_API int ReplaceFile(const QString& path, QByteArrayView bytes);
+
+PLATFORM_API int RemoveFile(const QString& path);
+
+/// Another process holds a lock (flock) on the file: the only error that waiting can cure.
+PLATFORM_API bool IsLocked(int error);
+PLATFORM_API bool IsMissing(int error);
+
+/// Changes whenever the file does; all zero for a file that is not there.
+struct FileStamp {
+    qint64 Modified = 0;
+    qint64 Size = 0;
+    quint64 Inode = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+PLATFORM_API FileStamp StampOfFile(const QString& path);
+
+/// The operations of the functions above; those of ReplaceFile in their order.
+enum class FileStep { Open, Read, LockOld, CreateTemporary, Write, Sync, Rename, SyncFolder, Remove };
+
+/// Runs before each operation, with the path of the file being read, replaced or removed. An answer other than 0
+/// becomes the operation's error. Tests use this through tests/support/file_faults.h.
+using FileStepHook = std::function<int(FileStep step, const QString& path)>;
+
+/// Returns the previous hook.
+PLATFORM_API FileStepHook SetFileStepHook(FileStepHook hook);
+
+} // namespace platform
