@@ -1,0 +1,13 @@
+#pragma once
+
+#include "modules/runtime/opis/opis.h"
+#include "modules/runtime/uklad/uklad_strony.h"
+
+#include <vector>
+
+/// Lays out every page of a form. Needs no font, so it may run while the module is being loaded.
+std::vector<tUkladStrony> ZbudujStrony(const opis::tFormularz& formularz);
+
+/// For a page that places its own shapes: enters the cell's field into the page's tables of types, names, keys and
+/// descriptions. `naglowki` are the lines that stand before its caption, such as the heads of its row and column.
+void WpiszPole(tUkladStrony& strona, const opis::tKomorka& komorka, const QStringList& naglowki = {});
