@@ -1,0 +1,65 @@
+#include "arvlib/controls/okna.h"
+
+#include "arvlib/controls/ikony.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+QWidget* AktywneOkno() {
+    if (QWidget* modalne = QApplication::activeModalWidget())
+        return modalne;
+    if (QWidget* aktywne = QApplication::activeWindow())
+        return aktywne;
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (okno->isVisible() && okno->inherits("QMainWindow"))
+            return okno;
+    }
+    return nullptr;
+}
+
+void PokazBezAktywacji(QWidget& okno) {
+    okno.setAttribute(Qt::WA_ShowWithoutActivating);
+    okno.show();
+}
+
+void PokazKontrolke(QWidget& kontrolka) {
+    for (QWidget* strona = &kontrolka; !strona->isWindow(); strona = strona->parentWidget()) {
+        QWidget* rodzic = strona->parentWidget();
+        if (auto* notes = qobject_cast<QStackedWidget*>(rodzic)) {
+            // A tab widget's tabs do not follow its stack.
+            if (auto* zakladki = qobject_cast<QTabWidget*>(notes->parentWidget()))
+                zakladki->setCurrentWidget(strona);
+            else
+                notes->setCurrentWidget(strona);
+        }
+    }
+    // Only now, because a page gets its size when it is first shown.
+    for (QWidget* rodzic = kontrolka.parentWidget(); rodzic; rodzic = rodzic->parentWidget()) {
+        if (auto* przewijany = qobject_cast<QScrollArea*>(rodzic); przewijany && przewijany->widget())
+            przewijany->ensureWidgetVisible(&kontrolka);
+    }
+}
+
+void PrzejdzDoKontrolki(QWidget& kontrolka) {
+    PokazKontrolke(kontrolka);
+    kontrolka.setFocus(Qt::TabFocusReason);
+}
+
+QDialogButtonBox* PrzyciskiDialogu(QDialog& dialog, const QString& napisAkceptacji) {
+    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* akceptuj = przyciski->button(QDialogButtonBox::Ok);
+    akceptuj->setText(napisAkceptacji);
+    akceptuj->setIcon(Ikona("ok"));
+    akceptuj->setDefault(true);
+    QPushButton* anuluj = przyciski->button(QDialogButtonBox::Cancel);
+    anuluj->setText("&Anuluj");
+    anuluj->setIcon(Ikona("anuluj"));
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(przyciski, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return przyciski;
+}

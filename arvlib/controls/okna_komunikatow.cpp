@@ -1,0 +1,94 @@
+#include "arvlib/controls/okna_komunikatow.h"
+
+#include "arvlib/controls/okna.h"
+#include "arvlib/controls/pomoc_kontekstowa.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <vector>
+
+using platform::Answer;
+using platform::MessageButtons;
+using platform::MessageKind;
+
+namespace {
+
+QMessageBox::Icon IkonaKomunikatu(MessageKind rodzaj) {
+    switch (rodzaj) {
+    case MessageKind::Question: return QMessageBox::Question;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    default: return QMessageBox::Information;
+    }
+}
+
+/// The first is the default.
+std::vector<Answer> Odpowiedzi(MessageButtons przyciski) {
+    switch (przyciski) {
+    case MessageButtons::Cancel: return {Answer::Cancel};
+    case MessageButtons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case MessageButtons::YesNo: return {Answer::Yes, Answer::No};
+    case MessageButtons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case MessageButtons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    default: return {Answer::Ok};
+    }
+}
+
+QMessageBox::StandardButton Przycisk(Answer odpowiedz) {
+    switch (odpowiedz) {
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    default: return QMessageBox::Ok;
+    }
+}
+
+Answer PokazKomunikat(const platform::Message& komunikat) {
+    const std::vector<Answer> odpowiedzi = Odpowiedzi(komunikat.Buttons);
+    const Answer rezygnacja = platform::DismissingAnswer(komunikat.Buttons);
+
+    const OknoModalne<QMessageBox> okno(AktywneOkno());
+    okno->setWindowTitle(komunikat.Caption.isEmpty() ? QApplication::applicationDisplayName() : komunikat.Caption);
+    okno->setIcon(IkonaKomunikatu(komunikat.Kind));
+    // Messages quote what people typed and what files hold.
+    okno->setTextFormat(Qt::PlainText);
+    okno->setText(QString(komunikat.Text).replace("\r\n", "\n"));
+    for (const Answer odpowiedz : odpowiedzi)
+        okno->addButton(Przycisk(odpowiedz));
+    okno->setDefaultButton(Przycisk(odpowiedzi.front()));
+    okno->setEscapeButton(Przycisk(rezygnacja));
+    if (komunikat.HelpContext != 0)
+        DodajPrzyciskPomocy(*okno->findChild<QDialogButtonBox*>(), komunikat.HelpContext);
+
+    const KursorNaCzas strzalka(Qt::ArrowCursor);
+    const int wynik = okno->exec();
+    for (const Answer odpowiedz : odpowiedzi) {
+        if (Przycisk(odpowiedz) == wynik)
+            return odpowiedz;
+    }
+    return rezygnacja;
+}
+
+} // namespace
+
+void WlaczJezykPolski() {
+    const QLocale polski(QLocale::Polish, QLocale::Poland);
+    QLocale::setDefault(polski);
+    auto* tlumaczenie = new QTranslator(qApp);
+    if (tlumaczenie->load(polski, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(tlumaczenie);
+}
+
+void ZainstalujOknaKomunikatow() {
+    WlaczJezykPolski();
+    platform::SetMessageHandler(PokazKomunikat);
+    platform::SetBeepHandler(QApplication::beep);
+}
