@@ -1,0 +1,63 @@
+#pragma once
+
+#include "modules/runtime/dostep/pola_formul.h"
+
+#include <initializer_list>
+
+/// Field or box numbers, written as {109, 110}.
+using tNumery = std::initializer_list<int>;
+
+/// Reads one document. An empty or unreadable field gives 0, and so does every field of a form that is not there.
+/// These are the words that rules are written in, hence the small letters.
+class tOdczyt {
+public:
+    explicit tOdczyt(tPolaFormul& pola, QString alias = {}) : pola_(pola), alias_(std::move(alias)) {}
+
+    /// Also a percentage.
+    Real kwota(int pole) const { return Czytaj(&tPolaFormul::GetKwota, pole); }
+    Real suma(tNumery pola) const { return Czytaj(&tPolaFormul::SumaKwot, std::span(pola)); }
+    Real sumaOdDo(int pierwsze, int ostatnie) const;
+    int numer(int pole) const { return Czytaj(&tPolaFormul::GetNumer, pole); }
+
+    QString tekst(int pole) const { return Czytaj(&tPolaFormul::GetTekst, pole); }
+    QString teksty(tNumery pola, const QString& separator = " ") const;
+    bool wypelniono(int pole) const { return !tekst(pole).isEmpty(); }
+
+    /// Invalid when there is none.
+    QDate data(int pole) const { return Czytaj(&tPolaFormul::GetData, pole); }
+    int rok(int pole) const { return data(pole).year(); }
+    int miesiac(int pole) const { return data(pole).month(); }
+
+    bool zaznaczono(int pole, int kratka) const { return zaznaczono(pole, {kratka}); }
+    /// Any of the boxes.
+    bool zaznaczono(int pole, tNumery kratki) const { return Czytaj(&tPolaFormul::GetTak, pole, std::span(kratki)); }
+
+protected:
+    tPolaFormul& Pola() const { return pola_; }
+
+private:
+    template <class Wynik, class... Parametry, class... Argumenty>
+    Wynik Czytaj(Wynik (tPolaFormul::*odczyt)(Parametry...), Argumenty... argumenty) const {
+        const tPolaFormul::tZFormularza zFormularza(pola_, alias_.isEmpty() ? nullptr : &alias_);
+        return (pola_.*odczyt)(argumenty...);
+    }
+
+    tPolaFormul& pola_;
+    QString alias_;
+};
+
+/// Another member of the set.
+class tInnyFormularz : public tOdczyt {
+public:
+    tInnyFormularz(tPolaFormul& pola, const tStanCzlonka& stan)
+        : tOdczyt(pola, stan.Alias), obecny_(stan.Obecny), wlaczony_(stan.Wlaczony) {}
+
+    /// Its amounts count. One that is being detached is still present, with every field empty.
+    bool obecny() const { return obecny_; }
+    /// Present and not being detached: it is counted, and its texts are taken over.
+    bool wlaczony() const { return wlaczony_; }
+
+private:
+    bool obecny_;
+    bool wlaczony_;
+};
