@@ -5,6 +5,8 @@ namespace {
 
 QDate pinnedDate;
 
+std::chrono::milliseconds skipped{0};
+
 } // namespace
 
 QDate Today() {
@@ -13,6 +15,14 @@ QDate Today() {
 
 void PinToday(QDate date) {
     pinnedDate = date;
+}
+
+std::chrono::steady_clock::time_point SteadyNow() {
+    return std::chrono::steady_clock::now() + skipped;
+}
+
+void SkipTime(std::chrono::milliseconds interval) {
+    skipped += interval;
 }
 
 } // namespace platform

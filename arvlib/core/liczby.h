@@ -13,7 +13,14 @@ inline int KodBleduKwoty = 0;
 /// The separators of typed and shown numbers: those of WIN.INI until they are assigned.
 platform::Separators& SeparatoryLiczb();
 
+struct OdczytanaLiczba {
+    int Wartosc = 0;
+    int KodBledu = 0;
+};
+
 /// Leading blanks, a sign, and decimal digits or hexadecimal ones after "$". A wrong text gives 0.
+OdczytanaLiczba OdczytajLiczbe(QStringView tekst);
+/// The same, with the error left in KodBleduLiczby.
 int TekstNaLiczbe(QStringView tekst);
 /// "." is the point. A wrong text gives 0.
 Real TekstNaReal(QStringView tekst);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "arvlib/core/ini_file.h"
+#include "platform/files.h"
+#include "platform/ini_document.h"
+
+#include <chrono>
+#include <functional>
+
+/// One INI file held in memory, shared by all TIniFile objects that name it.
+class tListaIni {
+public:
+    /// Holds nothing, and so counts as unreadable, until it is loaded. An empty name is a file in memory only.
+    explicit tListaIni(const QString& nazwaPliku);
+
+    void Wczytaj();
+    /// Loads a file again that has no changes of ours and has changed on the disk.
+    void OdswiezJesliZmieniony();
+
+    const platform::IniDocument& Sekcje();
+    void Zmien(const std::function<void(platform::IniDocument&)>& zmiana);
+    void Wyczysc() { sekcje_ = {}; }
+
+    /// The write-back. It waits for a lock and tells the person of a failure.
+    bool Zapisz();
+    /// One attempt, without waiting and without a message.
+    bool ZapiszPoCichu();
+    /// The write-back at the last close, which does not tell the person again what they already know.
+    void ZapiszPrzyZamknieciu();
+
+    bool Zmieniony() const { return zmieniony_; }
+    bool BladOdczytu() const { return odczyt_ != Odczyt::Udany; }
+    bool Nieczytelny() const { return odczyt_ == Odczyt::Nieudany; }
+
+    TrybyIni Tryb;
+    /// The TIniFile objects that hold the file.
+    int Licznik = 0;
+    bool BrakKlucza = false;
+    bool BrakSekcji = false;
+
+private:
+    enum class Odczyt { Udany, BrakPliku, Nieudany };
+
+    int ProbujZapisac();
+    void ZapamietajDate();
+
+    QString nazwaPliku_;
+    /// WIN.INI and SYSTEM.INI are read and written at every operation.
+    bool bezposredni_;
+    platform::IniDocument sekcje_;
+    Odczyt odczyt_ = Odczyt::Nieudany;
+    bool zmieniony_ = false;
+    bool zgloszonyBladOdczytu_ = false;
+    bool zgloszonyBladZapisu_ = false;
+    platform::FileStamp dataPliku_;
+    std::chrono::steady_clock::time_point czasSprawdzenia_;
+};
+
+/// The absolute path of the file that a name given to TIniFile stands for.
+QString SciezkaPlikuIni(const QString& nazwa);

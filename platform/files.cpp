@@ -1,0 +1,203 @@
+#include "platform/files.h"
+
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr mode_t newFileMode = 0666;
+constexpr qint64 nanosecondsPerSecond = 1'000'000'000;
+
+// Never destroyed: files are still written while the program's other globals go away.
+FileStepHook& stepHook = *new FileStepHook;
+
+int ErrorOf(ssize_t result) {
+    return result < 0 ? errno : 0;
+}
+
+/// Runs one operation, which answers its error, unless the hook fails it first.
+template <class Operation>
+int Run(FileStep step, const QString& path, Operation operation) {
+    const int injected = stepHook ? stepHook(step, path) : 0;
+    return injected != 0 ? injected : operation();
+}
+
+/// An open file with a lock on it.
+class Descriptor {
+public:
+    Descriptor() = default;
+    ~Descriptor() {
+        if (IsOpen())
+            close(number_);
+    }
+    Q_DISABLE_COPY_MOVE(Descriptor)
+
+    int Open(const QString& path, int flags) {
+        number_ = open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK, newFileMode);
+        return ErrorOf(number_);
+    }
+
+    /// A file system that has no locks is no obstacle.
+    int OpenLocked(const QString& path, int flags, int lock) {
+        if (const int error = Open(path, flags))
+            return error;
+        return IsLocked(ErrorOf(flock(number_, lock | LOCK_NB))) ? EWOULDBLOCK : 0;
+    }
+
+    bool IsOpen() const { return number_ >= 0; }
+
+    struct stat Status() const {
+        struct stat status {};
+        fstat(number_, &status);
+        return status;
+    }
+
+    int ReadAll(QByteArray& bytes) const {
+        std::array<char, 1 << 16> buffer;
+        for (;;) {
+            const ssize_t count = read(number_, buffer.data(), buffer.size());
+            if (count > 0)
+                bytes.append(buffer.data(), count);
+            else if (count == 0 || errno != EINTR)
+                return ErrorOf(count);
+        }
+    }
+
+    int Overwrite(QByteArrayView bytes) const {
+        if (const int error = ErrorOf(ftruncate(number_, 0)))
+            return error;
+        while (!bytes.isEmpty()) {
+            const ssize_t count = write(number_, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes = bytes.sliced(count);
+            else if (errno != EINTR)
+                return errno;
+        }
+        return 0;
+    }
+
+    /// Some file systems have no permissions; the contents matter more.
+    void TakePermissionsOf(const Descriptor& other) const { fchmod(number_, other.Status().st_mode & ACCESSPERMS); }
+
+    int Sync() const { return ErrorOf(fsync(number_)); }
+
+private:
+    int number_ = -1;
+};
+
+/// A link is followed, so that replacing the file does not replace the link.
+QString RealPath(const QString& path) {
+    const QFileInfo file(FindPath(path));
+    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+}
+
+QString TemporaryPath(const QString& path) {
+    const QFileInfo file(path);
+    const bool clashes = file.suffix().compare("tmp", Qt::CaseInsensitive) == 0;
+    return file.path() + '/' + (clashes ? file.fileName() : file.completeBaseName()) + ".tmp";
+}
+
+int CreateTemporary(Descriptor& temporary, const QString& path) {
+    if (const int error = temporary.OpenLocked(path, O_WRONLY | O_CREAT | O_NOFOLLOW, LOCK_EX))
+        return error;
+    // Between our open and our lock another writer may have renamed this very file into place.
+    return temporary.Status().st_ino == StampOfFile(path).Inode ? 0 : EWOULDBLOCK;
+}
+
+int FillAndRename(const Descriptor& temporary, const QString& from, const QString& to, QByteArrayView bytes) {
+    if (const int error = Run(FileStep::Write, to, [&] { return temporary.Overwrite(bytes); }))
+        return error;
+    if (const int error = Run(FileStep::Sync, to, [&] { return temporary.Sync(); }))
+        return error;
+    return Run(FileStep::Rename, to,
+               [&] { return ErrorOf(rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())); });
+}
+
+int SyncFolderOf(const QString& path) {
+    Descriptor folder;
+    if (const int error = folder.Open(QFileInfo(path).path(), O_RDONLY | O_DIRECTORY))
+        return error;
+    const int error = folder.Sync();
+    return error == EINVAL ? 0 : error; // a file system that cannot sync folders
+}
+
+int Unlink(const QString& path) {
+    return ErrorOf(unlink(QFile::encodeName(path).constData()));
+}
+
+} // namespace
+
+FileContents ReadFile(const QString& path) {
+    const QString found = FindPath(path);
+    Descriptor file;
+    if (const int error = Run(FileStep::Open, found, [&] { return file.OpenLocked(found, O_RDONLY, LOCK_SH); }))
+        return {.Error = error};
+    QByteArray bytes;
+    if (const int error = Run(FileStep::Read, found, [&] { return file.ReadAll(bytes); }))
+        return {.Error = error};
+    return {bytes};
+}
+
+int ReplaceFile(const QString& path, QByteArrayView bytes) {
+    const QString target = RealPath(path);
+    const QString temporaryPath = TemporaryPath(target);
+
+    // Opened for writing because a rename alone would replace even a write-protected file.
+    Descriptor old;
+    const int oldError = Run(FileStep::LockOld, target, [&] { return old.OpenLocked(target, O_WRONLY, LOCK_EX); });
+    if (oldError != 0 && !IsMissing(oldError))
+        return oldError;
+
+    Descriptor temporary;
+    if (const int error =
+            Run(FileStep::CreateTemporary, target, [&] { return CreateTemporary(temporary, temporaryPath); }))
+        return error;
+    if (old.IsOpen())
+        temporary.TakePermissionsOf(old);
+    if (const int error = FillAndRename(temporary, temporaryPath, target, bytes)) {
+        Unlink(temporaryPath);
+        return error;
+    }
+    return Run(FileStep::SyncFolder, target, [&] { return SyncFolderOf(target); });
+}
+
+int RemoveFile(const QString& path) {
+    const QString found = FindPath(path);
+    return Run(FileStep::Remove, found, [&] {
+        Descriptor file;
+        return IsLocked(file.OpenLocked(found, O_RDONLY, LOCK_EX)) ? EWOULDBLOCK : Unlink(found);
+    });
+}
+
+bool IsLocked(int error) {
+    return error == EWOULDBLOCK;
+}
+
+bool IsMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+FileStamp StampOfFile(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(FindPath(path)).constData(), &status) != 0)
+        return {};
+    return {status.st_mtim.tv_sec * nanosecondsPerSecond + status.st_mtim.tv_nsec, status.st_size, status.st_ino};
+}
+
+FileStepHook SetFileStepHook(FileStepHook hook) {
+    return std::exchange(stepHook, std::move(hook));
+}
+
+} // namespace platform

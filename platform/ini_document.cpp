@@ -1,0 +1,167 @@
+#include "platform/ini_document.h"
+
+#include "platform/code_page.h"
+#include "platform/collation.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Two bytes to which the code page gives no character stand for what a key cannot hold.
+constexpr QChar storedEquals{0x81};
+constexpr QChar storedBracket{0x83};
+/// Some editors close a file with this.
+constexpr QChar endOfFile{0x1A};
+
+QString StoredText(QString text) {
+    return text.replace('\r', storedCr).replace('\n', storedLf);
+}
+
+QString PlainText(QString text) {
+    return text.replace(storedCr, '\r').replace(storedLf, '\n');
+}
+
+/// A name passes through the code page at once, so that it is still found when the file has been read again.
+QString StoredName(const QString& name) {
+    const bool plain = std::ranges::all_of(name, [](QChar c) { return c >= ' ' && c <= '~'; });
+    return plain ? name : FromCp1250(ToCp1250(StoredText(name)));
+}
+
+QString StoredKey(const QString& key) {
+    QString stored = StoredName(key).replace('=', storedEquals);
+    if (stored.startsWith('['))
+        stored.front() = storedBracket;
+    return stored;
+}
+
+QString PlainKey(const QString& line) {
+    return PlainText(line.left(line.indexOf('='))).replace(storedEquals, '=').replace(storedBracket, '[');
+}
+
+QString IndexName(const QString& section) {
+    return StoredName(section).toUpper();
+}
+
+QStringView NameInHeader(QStringView header) {
+    return header.size() < 2 ? QStringView() : header.sliced(1).chopped(1);
+}
+
+qsizetype IndexOfKey(const QStringList& lines, const QString& storedKey) {
+    const qsizetype length = storedKey.size();
+    const auto found = std::ranges::find_if(lines, [&](const QString& line) {
+        const bool keyEndsThere = line.size() == length || (line.size() > length && line[length] == '=');
+        return keyEndsThere && line.startsWith(storedKey, Qt::CaseInsensitive);
+    });
+    return found == lines.end() ? -1 : found - lines.begin();
+}
+
+} // namespace
+
+IniDocument IniDocument::FromLines(const QStringList& lines) {
+    IniDocument document;
+    Section* current = nullptr;
+    for (const QString& line : lines) {
+        if (line.startsWith('[')) {
+            const QString name = NameInHeader(line).toString().toUpper();
+            const bool repeated = document.sections_.contains(name);
+            current = &document.sections_[name];
+            if (!repeated)
+                current->Header = line;
+        } else if (!line.isEmpty()) {
+            if (!current)
+                current = &document.sections_[{}];
+            current->Lines << line;
+        }
+    }
+    return document;
+}
+
+IniDocument IniDocument::FromBytes(QByteArrayView bytes) {
+    QString text = FromCp1250(bytes);
+    if (text.endsWith(endOfFile))
+        text.chop(1);
+    return FromLines(text.replace('\r', '\n').split('\n', Qt::SkipEmptyParts));
+}
+
+QByteArray IniDocument::ToBytes() const {
+    QString text;
+    const auto addLine = [&](const QString& line) { text.append(line).append(u"\r\n"); };
+    for (const Section* section : Sorted()) {
+        addLine(section->Header);
+        std::ranges::for_each(section->Lines, addLine);
+        addLine({});
+    }
+    return ToCp1250(text);
+}
+
+QStringList IniDocument::SectionNames() const {
+    QStringList names;
+    for (const Section* section : Sorted())
+        names << PlainText(NameInHeader(section->Header).toString());
+    return names;
+}
+
+bool IniDocument::HasSection(const QString& section) const {
+    return sections_.contains(IndexName(section));
+}
+
+QStringList IniDocument::Lines(const QString& section) const {
+    return sections_.value(IndexName(section)).Lines;
+}
+
+QStringList IniDocument::Keys(const QString& section) const {
+    QStringList keys = Lines(section);
+    std::ranges::transform(keys, keys.begin(), PlainKey);
+    return keys;
+}
+
+std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
+    const QStringList lines = Lines(section);
+    const qsizetype index = IndexOfKey(lines, StoredKey(key));
+    if (index < 0)
+        return std::nullopt;
+    return PlainText(lines[index].sliced(lines[index].indexOf('=') + 1));
+}
+
+void IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
+    QStringList& lines = FindOrAdd(section).Lines;
+    const QString storedKey = StoredKey(key);
+    const QString line = storedKey + '=' + StoredText(value);
+    if (const qsizetype index = IndexOfKey(lines, storedKey); index >= 0)
+        lines[index] = line;
+    else
+        lines << line;
+}
+
+void IniDocument::RemoveKey(const QString& section, const QString& key) {
+    if (const qsizetype index = IndexOfKey(Lines(section), StoredKey(key)); index >= 0)
+        FindOrAdd(section).Lines.removeAt(index);
+}
+
+void IniDocument::RemoveSection(const QString& section) {
+    sections_.remove(IndexName(section));
+}
+
+void IniDocument::ClearSection(const QString& section) {
+    RemoveSection(section);
+    FindOrAdd(section);
+}
+
+IniDocument::Section& IniDocument::FindOrAdd(const QString& section) {
+    const QString name = IndexName(section);
+    const auto found = sections_.find(name);
+    return found != sections_.end() ? *found : *sections_.insert(name, {'[' + StoredName(section) + ']'});
+}
+
+QList<const IniDocument::Section*> IniDocument::Sorted() const {
+    QList<const Section*> sorted;
+    for (const Section& section : sections_)
+        sorted << &section;
+    std::ranges::sort(sorted, [](const Section* left, const Section* right) {
+        return CompareTexts(NameInHeader(left->Header), NameInHeader(right->Header)) < 0;
+    });
+    return sorted;
+}
+
+} // namespace platform
