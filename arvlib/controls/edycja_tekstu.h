@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
@@ -42,6 +43,7 @@ protected:
         int Od = 0;
         int Do = 0;
         int Dlugosc() const { return Do - Od; }
+        bool operator==(const Zakres&) const = default;
     };
 
     explicit EdycjaTekstu(QWidget& edytor) : edytor_(edytor) {}
@@ -51,7 +53,7 @@ protected:
     virtual QString TekstEdycji() const = 0;
     virtual Zakres Zaznaczenie() const = 0;
     virtual void Zaznacz(Zakres zakres) = 0;
-    /// Replaces the selection, or as much of it as the editor's limits allow.
+    /// Replaces the selection, within the editor's limits.
     virtual void Wstaw(const QString& tekst) = 0;
     virtual bool CzyPrzyjmujeSlowa() const = 0;
     virtual bool CzyEdycjaDozwolona() = 0;
@@ -62,14 +64,24 @@ protected:
     void MetodaWprowadzania(const QInputMethodEvent& zdarzenie, const std::function<void()>& obsluga);
     /// Shows and deletes the editor's standard menu.
     void PokazMenu(QMenu* menu, QPoint punktEkranu);
-    void OdswiezPrzyciskSlownika();
+    /// Gaining and losing alike.
+    void ZmianaFokusu(const QFocusEvent& zdarzenie);
     void ZmienionoTekst() { zmieniony_ = true; }
     /// The program has replaced the text, which is not to be remembered.
-    void UstawionoTekst() { zmieniony_ = false; }
+    void UstawionoTekst() {
+        zmieniony_ = false;
+        podpowiedz_ = {};
+    }
+
+    bool CzySlownikWlaczony() const;
 
 private:
+    /// It is on, and the name is a known one.
     bool CzySlownikCzynny() const;
+    /// The word at the caret or the whole text.
     Zakres Haslo() const;
+    QString Fragment(Zakres zakres) const { return TekstEdycji().mid(zakres.Od, zakres.Dlugosc()); }
+    void OdswiezPrzyciskSlownika();
     void Uzupelnij();
     bool PrzyjmijPodpowiedz();
 
@@ -77,5 +89,7 @@ private:
     QString nazwaSlownika_;
     bool autoSlownik_ = false;
     bool zmieniony_ = false;
+    /// The selected rest of a completed word.
+    Zakres podpowiedz_;
     tClick* przyciskSlownikowy_ = nullptr;
 };

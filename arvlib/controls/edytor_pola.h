@@ -35,7 +35,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent* zdarzenie) override;
     void insertFromMimeData(const QMimeData* dane) override;
     void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
-    void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
     void focusInEvent(QFocusEvent* zdarzenie) override;
     void focusOutEvent(QFocusEvent* zdarzenie) override;
 
@@ -48,7 +47,10 @@ private:
     bool CzyEdycjaDozwolona() override { return !OnCzyEdycjaDozwolona || OnCzyEdycjaDozwolona(); }
     QWidget& ObszarTekstu() override { return *viewport(); }
 
-    bool CzyPrzyjmie(const QString& tekst) const;
+    /// Beeps when the text cannot take the selection's place.
+    bool SprawdzWpis(const QString& tekst) const;
+    void NowaLinia(QKeyEvent& enter);
 
     int maxDlugosc_ = 0;
+    bool wTrakcieKlawisza_ = false;
 };

@@ -1,14 +1,18 @@
 #include "arvlib/controls/okna.h"
 
 #include "arvlib/controls/ikony.h"
+#include "arvlib/core/flagi.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <algorithm>
 
 QWidget* AktywneOkno() {
     if (QWidget* modalne = QApplication::activeModalWidget())
@@ -48,6 +52,20 @@ void PokazKontrolke(QWidget& kontrolka) {
 void PrzejdzDoKontrolki(QWidget& kontrolka) {
     PokazKontrolke(kontrolka);
     kontrolka.setFocus(Qt::TabFocusReason);
+}
+
+void SkalujOkno(QWidget& okno) {
+    constexpr int sredniEkran = 800;
+    constexpr int duzyEkran = 1000;
+    const QSizeF ekran = okno.screen()->availableSize();
+    if (!SkalowanieOkien || ekran.width() < sredniEkran)
+        return;
+    const QSizeF rozmiar = okno.sizeHint().expandedTo({1, 1});
+    const qreal skala = std::min(
+        {ekran.width() > duzyEkran ? 1.55 : 1.2, ekran.width() / rozmiar.width(), ekran.height() / rozmiar.height()});
+    QFont czcionka = okno.font();
+    czcionka.setPointSizeF(okno.fontInfo().pointSizeF() * skala);
+    okno.setFont(czcionka);
 }
 
 QDialogButtonBox* PrzyciskiDialogu(QDialog& dialog, const QString& napisAkceptacji) {

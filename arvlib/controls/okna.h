@@ -19,6 +19,9 @@ void PokazBezAktywacji(QWidget& okno);
 void PokazKontrolke(QWidget& kontrolka);
 void PrzejdzDoKontrolki(QWidget& kontrolka);
 
+/// With SkalowanieOkien, enlarges a dialog's font, and so the dialog, for the screen that it is on.
+void SkalujOkno(QWidget& okno);
+
 /// The row that ends a dialog: an accepting button with this caption, which is the default, and "&Anuluj".
 QDialogButtonBox* PrzyciskiDialogu(QDialog& dialog, const QString& napisAkceptacji);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -22,3 +23,28 @@ protected:
 private:
     void PrzelaczZaZgoda();
 };
+
+/// A check box or radio button whose caption wraps to the width that it is given, with the mark by the first line.
+template <class Przycisk>
+class ZZawijaniem : public Przycisk {
+public:
+    explicit ZZawijaniem(const QString& napis = {}, QWidget* rodzic = nullptr);
+
+    /// On at first.
+    bool MultiLine() const { return this->sizePolicy().hasHeightForWidth(); }
+    void SetMultiLine(bool wielowierszowy);
+
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int szerokosc) const override;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+    bool hitButton(const QPoint& punkt) const override { return this->rect().contains(punkt); }
+
+private:
+    QSize RozmiarDlaSzerokosci(int szerokosc) const;
+    QRect PierwszyWiersz() const;
+};
+
+using TARVCheckBox = ZZawijaniem<QCheckBox>;
+using TARVRadioButton = ZZawijaniem<QRadioButton>;

@@ -1,0 +1,171 @@
+#include "arvlib/controls/edycja_kwoty.h"
+
+#include "arvlib/controls/okna.h"
+#include "arvlib/controls/przycisk_narozny.h"
+#include "arvlib/controls/wejscie.h"
+#include "platform/message_box.h"
+#include "wzory/wzory.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int bokZablokowanego = 10;
+constexpr int krokiMrugania = 6;
+
+} // namespace
+
+Real ObliczWartoscWzoru(const QString& wzor) {
+    return OBLICZWZOR3(&wzor);
+}
+
+TARVCurrEdit::TARVCurrEdit(QWidget* rodzic) : TCurrencyEdit_old(rodzic), kolorNormalny_(palette().base().color()) {
+    connect(this, &QLineEdit::textEdited, this, [this] { zmiana_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        SprawdzSume();
+        if (kolorZera_)
+            OdswiezKolor();
+    });
+}
+
+void TARVCurrEdit::SetColor(const QColor& kolor) {
+    kolorNormalny_ = kolor;
+    OdswiezKolor();
+}
+
+void TARVCurrEdit::SetColorZero(bool wlaczony) {
+    kolorZera_ = wlaczony;
+    OdswiezKolor();
+}
+
+Real TARVCurrEdit::WartoscZatwierdzona() {
+    zmiana_ = false;
+    return Value();
+}
+
+bool TARVCurrEdit::SprawdzWzor() {
+    if (pokazujeBlad_)
+        return false;
+    if (!zmiana_ && !Wpisywany())
+        return true;
+
+    const QScopedValueRollback straz(pokazujeBlad_, true);
+    const bool przyjety = !OnValidate || OnValidate();
+    const QString blad = przyjety ? BladTekstu() : QString();
+    if (przyjety && blad.isEmpty()) {
+        SetValue(WartoscZatwierdzona());
+        SprawdzSume();
+        return true;
+    }
+
+    PrzejdzDoKontrolki(*this);
+    if (przyjety) {
+        platform::Beep();
+        platform::ShowMessage(
+            {blad + "\n\nProszę poprawić", platform::MessageKind::Warning, platform::MessageButtons::Cancel});
+    }
+    return false;
+}
+
+bool TARVCurrEdit::SprawdzWszystkie(const QWidget& okno) {
+    return std::ranges::all_of(okno.findChildren<TARVCurrEdit*>(), &TARVCurrEdit::SprawdzWzor);
+}
+
+void TARVCurrEdit::SprawdzSume() {
+    if (!NumEdit() || !OnSumator || !OnObliczSume)
+        return;
+    const Real suma = OnObliczSume();
+    // Compared in grosze, since a sum carries binary noise.
+    setReadOnly(suma != 0 && platform::FormatReal(suma, 2) == platform::FormatReal(WartoscPamietana(), 2));
+    if (przyciskSumatora_)
+        przyciskSumatora_->UstawBok(isReadOnly() ? bokZablokowanego : tClick::malyBok);
+}
+
+void TARVCurrEdit::keyPressEvent(QKeyEvent* zdarzenie) {
+    const bool zSumatorem = NumEdit() && OnSumator;
+    if (zSumatorem && CzyKlawiszNaroznika(*zdarzenie)) {
+        OtworzSumator();
+    } else if (zSumatorem && przyciskSumatora_ && isReadOnly() && CzyZmieniaTekst(*zdarzenie)) {
+        przyciskSumatora_->Mrugaj(krokiMrugania);
+        platform::Beep();
+    } else if (!CzyEnter(*zdarzenie) || SprawdzWzor()) {
+        TCurrencyEdit_old::keyPressEvent(zdarzenie);
+    }
+}
+
+void TARVCurrEdit::focusInEvent(QFocusEvent* zdarzenie) {
+    TCurrencyEdit_old::focusInEvent(zdarzenie);
+    if (NumEdit() && OnSumator)
+        PokazPrzyciskSumatora();
+}
+
+bool TARVCurrEdit::focusNextPrevChild(bool nastepny) {
+    // Hiding a focused edit also comes this way, and is no time for a message.
+    if (isVisible() && !SprawdzWzor())
+        return true;
+    return TCurrencyEdit_old::focusNextPrevChild(nastepny);
+}
+
+Real TARVCurrEdit::Dopasuj(Real wartosc) const {
+    wartosc = TCurrencyEdit_old::Dopasuj(wartosc);
+    // 0,29*100 is a hair below 29 in binary; the text of a number has no such noise.
+    constexpr int miejscaBezSzumu = 9;
+    return ObcinanieGroszy ? std::trunc(platform::ParseReal(platform::FormatReal(wartosc, miejscaBezSzumu)).Value)
+                           : wartosc;
+}
+
+void TARVCurrEdit::Opuszczony() {
+    if (przyciskSumatora_)
+        przyciskSumatora_->hide();
+    if (!OnValidate && BladTekstu().isEmpty()) {
+        SprawdzWzor();
+        return;
+    }
+    // A message box must not open in the middle of a change of focus, nor for a dialog that is going away.
+    const auto sprawdz = [this] {
+        if (window()->isVisible())
+            SprawdzWzor();
+    };
+    QMetaObject::invokeMethod(this, sprawdz, Qt::QueuedConnection);
+}
+
+QString TARVCurrEdit::BladTekstu() const {
+    if (!Wpisywany() || text().trimmed().isEmpty())
+        return {};
+    ObliczWartoscWzoru(text());
+    const QString blad = BladWzoru();
+    const QString nieznanyZapis = "xxx_";
+    return blad.startsWith(nieznanyZapis) ? "Błędny zapis: " + blad.mid(nieznanyZapis.size()) : blad;
+}
+
+void TARVCurrEdit::OdswiezKolor() {
+    const bool zolty = kolorZera_ && (NumEdit() ? Value() == 0 : text().isEmpty());
+    const QColor tlo = zolty ? QColor(Qt::yellow) : kolorNormalny_;
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Base, tlo);
+    // The desktop's text colour may be meant for a dark background.
+    paleta.setColor(QPalette::Text, tlo.lightnessF() < 0.4F ? Qt::white : Qt::black);
+    setPalette(paleta);
+}
+
+void TARVCurrEdit::PokazPrzyciskSumatora() {
+    if (!przyciskSumatora_) {
+        przyciskSumatora_ = new tClick(*this);
+        connect(przyciskSumatora_, &tClick::clicked, this, &TARVCurrEdit::OtworzSumator);
+    }
+    QString podpowiedz = "Otwiera sumator kwot [F2]";
+    if (OnGetClickHint)
+        OnGetClickHint(podpowiedz);
+    przyciskSumatora_->setToolTip(podpowiedz);
+    przyciskSumatora_->show();
+    SprawdzSume();
+}
+
+void TARVCurrEdit::OtworzSumator() {
+    OnSumator();
+    SprawdzSume();
+}
