@@ -53,7 +53,11 @@ struct tSkladowa {
     QString Wzorzec;
 };
 
-// In the pattern of a comb "#" is a cell, and any other character is printed between cells.
+/// The key of a field that belongs to a group but has no dictionary.
+inline constexpr char bezSlownika[] = "-";
+
+/// In the pattern of a comb this is a cell, and any other character is printed between cells.
+inline constexpr char16_t kratkaWzorca = '#';
 inline constexpr char wzorzecNip[] = "###-###-##-##";
 inline constexpr char wzorzecPesel[] = "###########";
 inline constexpr char wzorzecRegon[] = "#########-#####";

@@ -23,9 +23,6 @@ struct tWiersz {
 };
 
 struct tKolumna {
-    tKolumna(const char* nazwa, QString objasnienie = {}, qreal szerokosc = 1)
-        : Nazwa(nazwa), Objasnienie(std::move(objasnienie)), Szerokosc(szerokosc) {}
-
     QString Nazwa;
     QString Objasnienie;
     qreal Szerokosc = 1; ///< its share of what the names of the rows leave

@@ -9,5 +9,5 @@
 std::vector<tUkladStrony> ZbudujStrony(const opis::tFormularz& formularz);
 
 /// For a page that places its own shapes: enters the cell's field into the page's tables of types, names, keys and
-/// descriptions. `naglowki` are the lines that stand before its caption, such as the heads of its row and column.
+/// descriptions. `naglowki` join its description, such as the heads of its column and row.
 void WpiszPole(tUkladStrony& strona, const opis::tKomorka& komorka, const QStringList& naglowki = {});
