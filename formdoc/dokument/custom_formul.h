@@ -1,0 +1,248 @@
+#pragma once
+
+#include "arvlib/core/event_list.h"
+#include "contract/procedura_pola.h"
+#include "formdoc/dane/dane_formul.h"
+#include "formdoc/dokument/lista_bledow.h"
+#include "formdoc/modul/param_formul.h"
+#include "formdoc/obliczenia/zlecenie_obliczen.h"
+
+#include <QSet>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class TCustomFormul;
+class TObliczenia;
+class tBaza;
+
+using tZdarzenieObliczen = TMetoda<TCustomFormul&>;
+/// Gets the document and whether it has messages.
+using TRBledyEvent = std::function<void(TCustomFormul& formularz, bool saKomunikaty)>;
+
+enum class tPlikPomocy { Strona = 1, Archiwum = 2 };
+
+/// What stands behind a field's button; false when nothing does.
+struct tProceduraZArgumentami {
+    tProceduraPola* Procedura = nullptr;
+    QString Argumenty;
+
+    explicit operator bool() const { return Procedura != nullptr; }
+};
+
+/// One filled-in form: its values, the module that knows the form, and its messages.
+/// Documents are made and freed through formularze.h; ask JestFormularz before using a pointer that was kept.
+class TCustomFormul {
+public:
+    virtual ~TCustomFormul();
+    Q_DISABLE_COPY_MOVE(TCustomFormul)
+
+    // ---- The document and its module (custom_formul.cpp) ----
+
+    /// Loads the module and learns the form from it. With `cichy` a missing file leaves TekstBledu empty.
+    virtual void Inicjuj(const QString& nazwa, int numer, bool cichy);
+    bool ModulZaladowany() const { return static_cast<bool>(Modul()); }
+
+    tDaneFormul& Dane() const { return *dane_; }
+    TParamFormul& DajParamFormul() const { return *paramFormul_; }
+    const TModulFormularza& Modul() const { return paramFormul_->Modul(); }
+
+    QString DajWartosc(TNrPola klucz) const { return dane_->DajWartosc(klucz); }
+    /// Removes the field's formula and calculates nothing; what a person types goes through zatwierdzanie.h.
+    bool UstawWartosc(TNrPola klucz, const QString& tekst) { return dane_->UstawWartosc(klucz, tekst); }
+    void WyczyscWartosci();
+
+    bool UzywaSkaliPodatkowej() const { return Modul().UzywaSkaliPodatkowej(); }
+    bool UzywaStawekZUS() const { return Modul().UzywaStawekZUS(); }
+    bool CzcionkiStale() const { return Modul().CzcionkiStale(); }
+    bool PomocniczeCzesci() const { return Modul().MaCzesciPomocnicze(); }
+    bool PustePrzekreslane() const { return Modul().PrzekreslaPustePola(); }
+    bool IndywidualnaSkala() const { return Modul().MaIndywidualnaSkale(); }
+    bool MaPlansze() const { return Modul().MaPlansze(); }
+    bool WersjaTestowa() const;
+
+    /// What the form itself says, else the working date.
+    int DajRok() const;
+    int DajMiesiac() const;
+    /// yyyymmdd
+    QString DajDateFormularza() const;
+    int RokFormularza() const;
+
+    QString OpisZModulu() const;
+    QString DajOpis() const { return opis_.isEmpty() ? OpisZModulu() : opis_; }
+    void UstawOpis(const QString& opis) { opis_ = opis; }
+    QString DajAlias() const { return dane_->Alias; }
+    bool BylWydruk() const { return bylWydruk_; }
+    /// A first print is a change worth saving.
+    void UstawBylWydruk(bool byl);
+
+    // ---- Fields (custom_formul_pola.cpp) ----
+
+    tTypPola DajTypPola(quint16 pole) const;
+    tTypIFormatPola DajTypIFormatPola(quint16 pole) const;
+    QString DajFormatDaty(quint16 pole) const;
+    /// A copy lies where its main field does. Pages are counted through all sheets; box 0 means any.
+    tPolozeniePola DajPolozeniePola(TNrPola klucz, int kratka = 0) const;
+    tProstokatPola ProstokatPola(TNrPola klucz, int kratka = 0) const;
+    tMiejscePola PoleWPunkcie(QPoint punkt, int strona) const;
+    /// Page 0 means whichever page describes the field.
+    QStringList DajOpisPola(quint16 pole, int kratka = 0, int strona = 0) const;
+    QStringList DajListeWyboru(quint16 pole) const;
+
+    QStringList DajNazwyTekstowPomocniczych() const { return Modul().GrupyTekstow(); }
+    QStringList DajTekstyPomocnicze(const QString& grupa) const { return Modul().TekstyGrupy(grupa); }
+    /// The name of the field's dictionary, if it has one.
+    QString DajTekstPomocniczy(quint16 pole) const { return tekstyPomocnicze_.value(QString::number(pole)); }
+
+    QString NazwaPola(TNrPola klucz) const { return dane_->NazwaPola(klucz); }
+    TNrPola IdPolaZNazwy(const QString& nazwa, bool takzeNumer) const { return dane_->IdPolaZNazwy(nazwa, takzeNumer); }
+    QList<TNrPola> DajKopiePola(TNrPola klucz) const;
+    /// Field 0 for a field that is no copy.
+    TNrPola PoleGlowne(TNrPola klucz) const;
+    /// All copies of the main field of a copy; empty for a field that is no copy.
+    QList<TNrPola> PoleGlowneIKopie(TNrPola klucz) const { return DajKopiePola(PoleGlowne(klucz)); }
+
+    /// The module gave this field a result in the last check.
+    bool PoleObliczone(TNrPola klucz) const;
+    bool PoleZablokowane(TNrPola klucz) const { return PolaZablokowane.contains(klucz); }
+
+    bool MaPomoc() const { return !paramFormul_->MapaPomocy().isEmpty(); }
+    QString NazwaPlikuPomocy(tPlikPomocy rodzaj) const;
+    QString StronaIndeksuPomocy() const;
+    QString TematPomocyPola(quint16 pole, int kratka = 0) const;
+
+    tProceduraZArgumentami DajProcedurePola(quint16 pole) const;
+    /// Calls the field's procedure, if it has one, and recalculates when that changed the field.
+    /// The procedure's text commands go to `polecenia`.
+    void WykonajProcedurePola(TNrPola klucz, tMetodaPolecen polecenia);
+
+    /// Asks the module again; it may say so during a calculation.
+    void WczytajKolejnoscPol();
+    void WczytajAtrybuty();
+
+    // ---- Moving between fields (custom_formul_nawigacja.cpp); field or box 0 when there is none ----
+
+    TNrPola NastepnePole(TNrPola klucz, bool pomijajObliczone) const;
+    TNrPola PoprzedniePole(TNrPola klucz, bool pomijajObliczone) const;
+    int NastepnaKratka(TNrPola klucz, int kratka) const;
+    int PoprzedniaKratka(TNrPola klucz, int kratka) const;
+
+    // ---- Calculation (custom_formul_obliczenia.cpp) ----
+    // Each of these leaves the values, second texts and messages of the whole set up to date, and answers
+    // whether a value of this document changed. An amount typed over a calculated one stays, with a message,
+    // until the calculated amount itself changes.
+
+    bool Oblicz(const tZlecenieObliczen& zlecenie);
+    /// After one field was edited.
+    bool PrzeliczPoZmianie(TNrPola zmienione);
+    /// After many were: formats and calculates every field.
+    bool ObliczCaly();
+    /// The same, but what was typed over calculated values gives way.
+    bool ObliczOdNowa();
+    /// Changes no value.
+    void SprawdzCaly();
+    /// Also reports what a finished document must not lack, from now on until UstawFlageDokumentu(false).
+    void SprawdzPrzedWydrukiem();
+    /// Once per document: a new one is calculated in full, a saved one only checked.
+    void ObliczPrzyOtwarciu();
+
+    /// Only formats the fields that lines of a text export name.
+    void ObliczWzory(const QStringList& linie);
+    /// Only renews the second texts of a range; true when one changed.
+    bool Kontroluj(TNrPola od = calyFormularz, TNrPola doPola = calyFormularz, TNrPola zmienione = zadnePole);
+    /// Replaces the messages by those of this field and answers their number.
+    int SprawdzPole(TNrPola klucz);
+
+    bool FlagaDokumentu() const { return flagaDokumentu_; }
+    void UstawFlageDokumentu(bool flaga);
+    /// Above 0 while a calculation is under way.
+    int Zagniezdzenie() const;
+    /// For the set.
+    TObliczenia& Obliczenia() const { return *obliczenia_; }
+    /// Brings SkalaPodatkowa and StawkiZUS up to date.
+    virtual void PrzedObliczeniem() {}
+
+    void PodlaczZdarzenieObliczen(tZdarzenieObliczen sluchacz, bool dodaj);
+    /// Adds or replaces the listener of that number; an empty function removes it.
+    void PodlaczZdarzenieBledow(int numer, TRBledyEvent sluchacz);
+    void PowiadomOBledach();
+    void PowiadomOObliczeniu() { sluchaczeObliczen_.Wywolaj(*this); }
+
+    // ---- The saved document (formdoc/zapis/) ----
+
+    /// False when the base holds no such document, or cannot be read: then NieczytelnyPlik names it.
+    bool Wczytaj(int rok, const QString& opis, const QString& sekcja, const QString& katalog);
+    /// An empty section saves a new document. True only when all of it is on the disk.
+    bool Zapisz(int rok, int miesiac, const QString& opis, const QString& sekcja, const QString& katalog);
+    /// Answers whether the document existed and is gone; `opis` receives its description.
+    virtual bool UsunZBazy(const QString& sekcja, const QString& katalog, QString* opis = nullptr);
+    /// The section of the n-th document of a base.
+    virtual QString NazwaSekcji(int numer) const;
+    /// Another open instance of the same saved document.
+    virtual bool JestPodobny(const TCustomFormul& inny) const;
+
+    // ---- Plain state ----
+
+    QString NazwaFormularza; ///< the module's name, such as "F_PIT37"
+    int NumerFormularza = 0; ///< among the live documents of this form
+    quint32 Numer = 0;       ///< unique in this run
+    QString KluczFormularza; ///< its section in the base
+    QString Katalog;         ///< of its base
+    QString TekstBledu;      ///< why the module was not loaded
+    QString NieczytelnyPlik;
+    QString CzasZapisu;     ///< yyyymmddhhmmss
+    QString DataFormularza; ///< yyyymmdd; empty until it is saved
+
+    bool ZBazy = false; ///< it has a saved copy
+    bool Edycja = true;
+    bool Zatwierdzony = false;
+    int Ukryty = 0; ///< not 0 for an annex of a set
+    bool ZamknijBezPytania = false;
+    bool ObliczeniaWstrzymane = false;
+    int NrPPrac = 0;
+    int NrPKontr = 0;
+    int Uzycia = 0; ///< see UzywajFormularza
+
+    quint16 OstatniePole = ostatniePoleFormularza;
+    quint16 MaxPole = ostatniePoleFormularza;
+    quint16 MaxPoleObliczen = ostatniePoleFormularza;
+    quint16 MaxPoleNawigacji = ostatniePoleFormularza;
+
+    TListaBledow Komunikaty;
+    QSet<TNrPola> PolaZablokowane; ///< no calculation changes these
+    QStringList SkalaPodatkowa;    ///< key=value lines for the module
+    QStringList StawkiZUS;
+
+protected:
+    TCustomFormul();
+
+    // What a subclass adds to the saved document.
+    friend class TZapisFormularzy;
+    virtual void WczytajDodatki(tBaza& /*baza*/) {}
+    /// The base is still open.
+    virtual void PoOdczycie(tBaza& /*baza*/) {}
+    virtual void ZapiszDodatki(tBaza& /*baza*/, const QString& /*sekcja*/) {}
+    /// The base is on the disk by now.
+    virtual void ZapiszWSpisie(tBaza& /*spis*/) {}
+
+private:
+    void PoznajFormularz();
+    void WczytajNazwyPol();
+    bool WczytajZBazy(tBaza& baza);
+    void ZapiszDoBazy(tBaza& baza, const QString& opis);
+    platform::Handle Blok() const { return dane_->DajBlokDanych(); }
+
+    std::unique_ptr<tDaneFormul> dane_;
+    std::unique_ptr<TParamFormul> paramFormul_;
+    std::unique_ptr<TObliczenia> obliczenia_;
+
+    QString opis_;
+    bool bylWydruk_ = false;
+    bool flagaDokumentu_ = false;
+    bool obliczonyPrzyOtwarciu_ = false;
+    QList<quint16> kolejnoscPol_;
+    QHash<QString, QString> tekstyPomocnicze_;
+    TEventProcList<TCustomFormul&> sluchaczeObliczen_;
+    std::map<int, TRBledyEvent> sluchaczeBledow_;
+};

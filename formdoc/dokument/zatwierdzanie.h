@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contract/pole.h"
+
+#include <QString>
+
+#include <functional>
+
+class TCustomFormul;
+
+// How what a person types or ticks becomes a stored value, with all that depends on it recalculated.
+
+enum class tWynikZatwierdzenia {
+    BezZmian,
+    Zapisane,
+    DoPoprawy, ///< nothing was stored, and the editor should stay on the field
+};
+
+struct tTrybZatwierdzenia {
+    /// No question is asked: a wrong date is DoPoprawy, and a wrong formula is never stored.
+    bool Cichy = false;
+    /// Makes a wrong formula BezZmian, not DoPoprawy, when nothing is asked.
+    bool PominBlednyWzor = true;
+    /// Runs before "Czy poprawisz ?", so that the window can show the field.
+    std::function<void()> PrzedPytaniem;
+};
+
+/// The text that the field's editor starts with: its formula, an amount without needless zeros, or its value.
+QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz);
+
+/// A text equal to TekstDoEdycji changes nothing. The question goes through platform::ShowMessage.
+tWynikZatwierdzenia ZatwierdzTekst(TCustomFormul& formularz, TNrPola klucz, const QString& tekst,
+                                   const tTrybZatwierdzenia& tryb = {});
+
+/// Ticking a box clears the field's others, unless they are independent.
+tWynikZatwierdzenia ZatwierdzKratke(TCustomFormul& formularz, TNrPola klucz, int kratka, bool zaznaczona);
