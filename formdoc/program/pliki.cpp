@@ -1,11 +1,11 @@
 #include "formdoc/program/pliki.h"
 
 #include "formdoc/program/katalogi.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <filesystem>
 
@@ -17,23 +17,13 @@ bool Przenies(const QString& zrodlo, const QString& cel) {
     return !blad;
 }
 
-bool MaTresc(const QString& sciezka, const QByteArray& tresc) {
-    QFile plik(sciezka);
-    return plik.size() == tresc.size() && plik.open(QIODevice::ReadOnly) && plik.readAll() == tresc;
-}
-
 bool Kopiuj(const QString& zrodlo, const QString& cel) {
-    QFile plik(zrodlo);
-    if (!plik.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray tresc = plik.readAll();
-    if (plik.error() != QFile::NoError)
+    const platform::FileContents tresc = platform::ReadFile(zrodlo);
+    if (tresc.Error != 0)
         return false;
     // The help files are copied at every start, and comparing them is much quicker than writing them durably.
-    if (MaTresc(cel, tresc))
-        return true;
-    QSaveFile kopia(cel);
-    return kopia.open(QIODevice::WriteOnly) && kopia.write(tresc) == tresc.size() && kopia.commit();
+    const platform::FileContents kopia = platform::ReadFile(cel);
+    return (kopia.Error == 0 && kopia.Bytes == tresc.Bytes) || platform::ReplaceFile(cel, tresc.Bytes) == 0;
 }
 
 void UsunKopieAktualizacji(const QFileInfo& archiwum, const QString& katalog) {

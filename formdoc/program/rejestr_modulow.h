@@ -1,8 +1,9 @@
 #pragma once
 
+#include "arvlib/core/string_list_ex.h"
+
 #include <QFlags>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -47,7 +48,7 @@ struct tRProg {
 struct tRejestrModulow {
     std::vector<trNazw> ModulyFormularzy;
     std::vector<tRProg> ModulyProgramow;
-    QStringList ModulySprawdzone; ///< name=value lines
+    tStringListEx ModulySprawdzone;
 };
 
 tRejestrModulow& RejestrModulow();
