@@ -43,6 +43,7 @@ public:
     Q_DISABLE_COPY_MOVE(OknoModalne)
 
     Okno* operator->() const { return okno_; }
+    Okno& operator*() const { return *okno_; }
 
 private:
     QPointer<Okno> okno_;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Shows the page about the edition, and then the about box.
+void PokazOProgramie();

@@ -1,0 +1,96 @@
+#include "shell/okienka/okno_startowe.h"
+
+#include "arvlib/controls/ikony.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize rozmiarOkna{380, 240};
+constexpr int rozmiarRysunku = 112;
+constexpr int pismoNazwy = 24;
+constexpr int pismoTekstu = 13;
+constexpr QColor goraTla{0x1B, 0x44, 0x78};
+constexpr QColor dolTla{0x0A, 0x1B, 0x33};
+
+QLabel* NapisZCieniem(const QString& tekst, int wysokosc) {
+    auto* napis = new QLabel(tekst);
+    napis->setAlignment(Qt::AlignCenter);
+    napis->setWordWrap(true);
+    napis->setTextFormat(Qt::PlainText);
+    QFont czcionka(platform::FontFamily("Arial CE"), -1, QFont::Bold);
+    czcionka.setPixelSize(wysokosc);
+    napis->setFont(czcionka);
+
+    auto* cien = new QGraphicsDropShadowEffect(napis);
+    cien->setColor(Qt::blue);
+    cien->setOffset(1);
+    cien->setBlurRadius(0);
+    napis->setGraphicsEffect(cien);
+    return napis;
+}
+
+class Tform_start : public QFrame {
+public:
+    Tform_start() : QFrame(nullptr, Qt::SplashScreen) {
+        setWindowTitle("Start");
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setFixedSize(rozmiarOkna);
+        move(screen()->availableGeometry().center() - rect().center());
+
+        QLinearGradient tlo(0, 0, 0, height());
+        tlo.setStops({{0, goraTla}, {1, dolTla}});
+        QPalette kolory = palette();
+        kolory.setBrush(QPalette::Window, tlo);
+        kolory.setColor(QPalette::WindowText, Qt::cyan);
+        setPalette(kolory);
+
+        auto* rysunek = new QLabel;
+        rysunek->setPixmap(Ikona("program").pixmap(rozmiarRysunku));
+        TekstUruchom->setObjectName("TekstUruchom");
+        auto* uklad = new QVBoxLayout(this);
+        uklad->addWidget(rysunek, 1, Qt::AlignCenter);
+        uklad->addWidget(NapisZCieniem("Formularze ARV", pismoNazwy));
+        uklad->addWidget(TekstUruchom);
+    }
+
+    QLabel* const TekstUruchom = NapisZCieniem("Uruchamianie", pismoTekstu);
+};
+
+QPointer<Tform_start> oknoStartowe;
+
+Tform_start& DajOkno() {
+    if (!oknoStartowe)
+        oknoStartowe = new Tform_start;
+    return *oknoStartowe;
+}
+
+} // namespace
+
+void PokazOknoStartowe() {
+    DajOkno().show();
+    // The event loop does not run yet, and the window is only painted once the desktop has shown it.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    DajOkno().repaint();
+}
+
+void PokazSplash(const QString& tekst) {
+    DajOkno().TekstUruchom->setText(tekst.isEmpty() ? "Pierwsze uruchomienie" : tekst);
+    PokazOknoStartowe();
+}
+
+void ZamknijOknoStartowe() {
+    delete oknoStartowe;
+}
+
+QWidget* OknoStartowe() {
+    return oknoStartowe;
+}
