@@ -1,0 +1,167 @@
+#include "formwin/print/okna/panel_wydruku.h"
+
+#include "formwin/print/okna/elementy.h"
+#include "formwin/print/okna/powiazania.h"
+#include "formwin/print/okna/widok_wydruku.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+QLabel* Podpis(const QString& napis, QWidget* kontrolka) {
+    auto* podpis = new QLabel(napis);
+    podpis->setBuddy(kontrolka);
+    return podpis;
+}
+
+/// Each row is a list of controls; a control alone in its row takes all the columns.
+QGroupBox* Grupa(const QString& tytul, const QList<QWidgetList>& wiersze) {
+    auto* grupa = new QGroupBox(tytul);
+    auto* siatka = new QGridLayout(grupa);
+    for (int wiersz = 0; wiersz < wiersze.size(); ++wiersz) {
+        const QWidgetList& kontrolki = wiersze[wiersz];
+        for (int kolumna = 0; kolumna < kontrolki.size(); ++kolumna)
+            siatka->addWidget(kontrolki[kolumna], wiersz, kolumna, 1, kontrolki.size() == 1 ? -1 : 1);
+    }
+    return grupa;
+}
+
+} // namespace
+
+TPanelWydruku::TPanelWydruku(TWydrukFormul& wydruk, QWidget* rodzic) : QWidget(rodzic), wydruk_(wydruk) {
+    auto* uklad = new QGridLayout(this);
+    uklad->setContentsMargins({});
+    uklad->addLayout(WierszDrukarki(), 0, 0, 1, -1);
+    uklad->addLayout(Podglad(), 1, 0, 3, 1);
+    uklad->addWidget(GrupaWarstw(), 1, 1);
+    uklad->addWidget(GrupaRozmiaru(), 1, 2);
+    uklad->addWidget(GrupaUkladu(), 2, 1);
+    uklad->addWidget(GrupaPrzesuniec(), 2, 2);
+    uklad->addWidget(GrupaStron(), 3, 1, 1, 2);
+    uklad->setColumnStretch(0, 1);
+}
+
+QLayout* TPanelWydruku::WierszDrukarki() {
+    auto* lista = new TListaDrukarek(wydruk_);
+    lista->setObjectName("ListaDrukarek1");
+    QPushButton* test = Przycisk("BitBtn4", "Test", &TPanelWydruku::TestujMarginesy);
+    test->setToolTip("Test marginesów drukarki");
+    QPushButton* kolory = Przycisk("BitBtn7", "Kolory", &TPanelWydruku::WybierzKolory);
+    kolory->setToolTip("Kolory formularza na wydruku");
+    QPushButton* sterownik = Przycisk("BitBtn3", "&A.", &TPanelWydruku::UstawSterownik);
+    sterownik->setToolTip("Papier i inne ustawienia drukarki");
+    QPushButton* dodatkowe = Przycisk("BitBtn8", "&B", &TPanelWydruku::UstawParametryDrukarki);
+    dodatkowe->setToolTip("Dodatkowe parametry drukarki");
+
+    lista->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(Grupa("Drukarka", {{lista, test, kolory}}), 1);
+    wiersz->addWidget(Grupa("Parametry drukarki", {{sterownik, dodatkowe}}));
+    return wiersz;
+}
+
+QLayout* TPanelWydruku::Podglad() {
+    auto* widok = new TWidokWydruku(wydruk_);
+    widok->setObjectName("WidokWydruku1");
+    QPushButton* powieksz = Przycisk("BitBtn6", "&+", &TPanelWydruku::PowiekszPodglad);
+    powieksz->setToolTip("Widok wydruku na całym ekranie");
+
+    auto* kolumna = new QVBoxLayout;
+    kolumna->addWidget(widok);
+    kolumna->addWidget(powieksz, 0, Qt::AlignRight);
+    return kolumna;
+}
+
+QWidget* TPanelWydruku::GrupaWarstw() {
+    return Grupa("Co drukować", {{Kratka(" &1. Obliczenia", pwObliczenia)},
+                                 {Kratka(" &2. Ramki", pwRamki)},
+                                 {Kratka(" &3. Opisy pól", pwOpisyPol)},
+                                 {Kratka(" &4. Zacieniowania", pwZacieniowania)}});
+}
+
+QWidget* TPanelWydruku::GrupaRozmiaru() {
+    QRadioButton* wgSkali = Wybor("Według ska&li:", pwWgSkali);
+    QSpinBox* skala = Licznik("edit_skala", tParametrWydruku::Skala, przyrostekProcent);
+    UzaleznijOdOpcji(*skala, wydruk_, pwWgSkali);
+    connect(wgSkali, &QRadioButton::clicked, skala, qOverload<>(&QWidget::setFocus));
+    QCheckBox* proporcje = Kratka("Zac&howaj proporcje", pwZachowajProp);
+    UzaleznijOdOpcji(*proporcje, wydruk_, pwDopasujDoKartki);
+
+    return Grupa("Rozmiar", {{Wybor("&Oryginaly rozmiar", pwOryginalnyRozmiar),
+                              Przycisk("btn_korekta", "Korekta", &TPanelWydruku::KorygujWielkosc)},
+                             {wgSkali, skala},
+                             {Wybor("&Dopasuj ->", pwDopasujDoKartki), proporcje}});
+}
+
+QWidget* TPanelWydruku::GrupaUkladu() {
+    return Grupa("Układ kartki", {{Wybor("P&ionowo", pwPoziomo, true)},
+                                  {Wybor("Po&ziomo", pwPoziomo)},
+                                  {Kratka("D&wie strony razem", pwDwieStrony)},
+                                  {Przycisk("btn_przes2", "Przesunięcie", &TPanelWydruku::PrzesunDrugaStrone)}});
+}
+
+QWidget* TPanelWydruku::GrupaPrzesuniec() {
+    QSpinBox* wPrawo = Licznik("edit_przesWPrawo", tParametrWydruku::PrzesWPrawo, przyrostekMm);
+    QSpinBox* wDol = Licznik("edit_przesWDol", tParametrWydruku::PrzesWDol, przyrostekMm);
+    QLabel* podpisPrawo = Podpis({}, wPrawo);
+    QLabel* podpisDol = Podpis({}, wDol);
+    SledzUstawienia(*podpisPrawo, wydruk_, [this, podpisPrawo, podpisDol] {
+        const bool odBrzegu = wydruk_.Opcja(pwUsunMarg);
+        podpisPrawo->setText(odBrzegu ? "lewy marg&ines :" : "Przesunięcie: (-) lewo, (+) prawo:");
+        podpisDol->setText(odBrzegu ? "&górny margines :" : "Przesunięcie: (-) góra, (+) dół:");
+    });
+    QCheckBox* usun = Kratka("Usuń or&yginalny lewy i górny margines", pwUsunMarg);
+    UzaleznijOdOpcji(*usun, wydruk_, pwDopasujDoKartki, true);
+    QCheckBox* orientacja = Kratka("Także orientację", pwOsobnoOrientacjaStrony);
+    UzaleznijOdOpcji(*orientacja, wydruk_, pwKazdaStronaOsobno);
+
+    return Grupa("Położenie na kartce", {{podpisPrawo, wPrawo},
+                                         {podpisDol, wDol},
+                                         {usun},
+                                         {Kratka("Ustaw k&ażdą stronę osobo", pwKazdaStronaOsobno), orientacja}});
+}
+
+QWidget* TPanelWydruku::GrupaStron() {
+    QSpinBox* od = Licznik("edit_odStrony", tParametrWydruku::OdStrony);
+    QSpinBox* doStrony = Licznik("edit_doStrony", tParametrWydruku::DoStrony);
+    QSpinBox* kopie = Licznik("edit_ilKopii", tParametrWydruku::IlKopii);
+    QCheckBox* odwrotnie = Kratka("Parzyste odwrotnie", pwParzysteOdwrotnie);
+    UzaleznijOdOpcji(*odwrotnie, wydruk_, pwNajpierwNiepar);
+
+    return Grupa("Strony", {{Podpis("od &strony:", od), od, Kratka("Na&jpierw nieparzyste", pwNajpierwNiepar),
+                             Podpis("il&.kopii:", kopie), kopie},
+                            {Podpis("do strony:", doStrony), doStrony, odwrotnie}});
+}
+
+QCheckBox* TPanelWydruku::Kratka(const QString& napis, TCoWWydruku opcja) {
+    auto* kratka = new QCheckBox(napis);
+    PowiazOpcje(*kratka, wydruk_, opcja);
+    return kratka;
+}
+
+QRadioButton* TPanelWydruku::Wybor(const QString& napis, TCoWWydruku opcja, bool odwrotnie) {
+    auto* wybor = new QRadioButton(napis);
+    PowiazOpcje(*wybor, wydruk_, opcja, odwrotnie);
+    return wybor;
+}
+
+QSpinBox* TPanelWydruku::Licznik(const QString& nazwa, tParametrWydruku parametr, const QString& przyrostek) {
+    QSpinBox* licznik = NowyLicznik(wydruk_.GraniceParametru(parametr), przyrostek);
+    licznik->setObjectName(nazwa);
+    PowiazParametr(*licznik, wydruk_, parametr);
+    return licznik;
+}
+
+QPushButton* TPanelWydruku::Przycisk(const QString& nazwa, const QString& napis, void (TPanelWydruku::*dzialanie)()) {
+    auto* przycisk = new QPushButton(napis);
+    przycisk->setObjectName(nazwa);
+    przycisk->setAutoDefault(false);
+    connect(przycisk, &QPushButton::clicked, this, dzialanie);
+    return przycisk;
+}

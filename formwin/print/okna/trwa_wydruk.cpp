@@ -1,0 +1,72 @@
+#include "formwin/print/okna/trwa_wydruk.h"
+
+#include "formwin/print/drukarka.h"
+#include "platform/message_box.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+constexpr int szerokoscWZnakach = 52;
+
+QPointer<Tform_TrwaWydruk> trwajacy;
+
+} // namespace
+
+Tform_TrwaWydruk::Tform_TrwaWydruk(QWidget* rodzic, std::function<void()> przerwij)
+    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      przerwij_(std::move(przerwij)), drukarka_(new QLabel), formularz_(new QLabel), opis_(new QLabel),
+      strona_(new QLabel), przycisk_(new QPushButton("Przerwij wydruk")) {
+    setWindowTitle("Trwa wydruk");
+    connect(przycisk_, &QPushButton::clicked, this, &Tform_TrwaWydruk::Przerwij);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    for (QLabel* napis : {drukarka_, formularz_, opis_, strona_}) {
+        napis->setTextFormat(Qt::PlainText);
+        napis->setAlignment(Qt::AlignCenter);
+        napis->setWordWrap(true);
+        napis->setFixedWidth(fontMetrics().averageCharWidth() * szerokoscWZnakach);
+        uklad->addWidget(napis);
+    }
+    uklad->addWidget(przycisk_, 0, Qt::AlignCenter);
+}
+
+void Tform_TrwaWydruk::UstawTekst(Tekst ktory, const QString& tekst) {
+    (ktory == Tekst::Formularz ? formularz_ : ktory == Tekst::Opis ? opis_ : drukarka_)->setText(tekst);
+}
+
+void Tform_TrwaWydruk::UstawStrone(int strona) {
+    strona_->setText(QString("str.%1").arg(strona));
+}
+
+void Tform_TrwaWydruk::PokazPostep() {
+    trwajacy = this;
+    show();
+}
+
+void Tform_TrwaWydruk::Zakoncz() {
+    hide();
+    if (przerwano_)
+        platform::ShowInformation("Wydruk został przerwany !");
+}
+
+void Tform_TrwaWydruk::Przerwij() {
+    if (!Printer().Printing())
+        return;
+    przycisk_->setEnabled(false);
+    setWindowTitle("Przerywanie wydruku - proszę czekać");
+    przerwij_();
+    przerwano_ = true;
+}
+
+void PokazTrwajacyWydruk() {
+    if (!trwajacy)
+        return;
+    trwajacy->showNormal();
+    trwajacy->raise();
+    trwajacy->activateWindow();
+}

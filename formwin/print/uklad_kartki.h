@@ -1,0 +1,51 @@
+#pragma once
+
+#include "formwin/print/opcje_wydruku.h"
+
+#include <QList>
+#include <QPageLayout>
+#include <QRect>
+#include <QTransform>
+
+// Where pages land on the paper. Everything is in tenths of a millimetre, from the paper's top left corner.
+
+inline constexpr int jednostekNaMilimetr = 10;
+inline constexpr int jednostekNaCal = 254;
+
+struct tKartka {
+    QSizeF Rozmiar;
+    QRectF PoleDruku; ///< what the printer can reach
+};
+
+/// The measured margins lie at the form's top and bottom, which on a landscape sheet are its left and right.
+tKartka ZmierzKartke(const QPageLayout& papier, tMarginesy marginesy = {});
+
+/// One page as its form describes it.
+struct tStronaFormularza {
+    int Numer = 0;      ///< 0: this half of a double sheet stays empty
+    QRect Zasieg;       ///< of what the page draws
+    QPoint NaKartce;    ///< its offset when it has the paper to itself
+    QPoint NaArkuszu;   ///< its offset on a double sheet; a second page's counts from the first one's
+    bool Obrot = false; ///< printed upside down
+};
+
+/// What goes on one side of the paper: a page, or the two pages of a double sheet.
+struct tZawartoscKartki {
+    struct Strona {
+        int Numer = 0;
+        QPoint Polozenie; ///< from the content's origin
+        bool Obrot = false;
+    };
+
+    QList<Strona> Strony;
+    QPoint Margines; ///< the form's own offset of the origin
+    QRect Zasieg;
+};
+
+tZawartoscKartki UlozStrone(const tStronaFormularza& strona);
+tZawartoscKartki UlozArkusz(const tStronaFormularza& pierwsza, const tStronaFormularza& druga,
+                            const tKorektaStrony& korekta);
+
+/// From the content's coordinates to the paper's.
+QTransform UmiescNaKartce(const tZawartoscKartki& zawartosc, const tKartka& kartka,
+                          const tUstawieniaWydruku& ustawienia, const tKorektaStrony& korekta);
