@@ -102,7 +102,7 @@ struct tTekstWPolu {
     QRect Komorka; ///< where else a click finds this field
 };
 
-/// A line of a field's description. The lines of one field stand together.
+/// A line of a field's description.
 struct tTekstDoPola {
     quint16 Pole = 0;
     quint8 Kratka = 0;      ///< 0: any

@@ -1,0 +1,125 @@
+#include "formkit/rysowanie/pisarz_wartosci.h"
+
+#include <QTextLayout>
+
+#include <vector>
+
+namespace {
+
+/// Letters any narrower are harder to read than smaller ones.
+constexpr qreal najwiekszeZwezenie = 0.6;
+constexpr int najnizszaLinia = 4;
+
+qreal Wciecie(qreal luz, tWyrownanieWartosci wyrownanie) {
+    switch (wyrownanie) {
+    case tWyrownanieWartosci::DoPrawej: return luz;
+    case tWyrownanieWartosci::Srodek: return luz / 2;
+    case tWyrownanieWartosci::DoLewej: break;
+    }
+    return 0;
+}
+
+QStringList Zlam(const QString& tekst, const QFont& czcionka, qreal szerokosc) {
+    QTextLayout uklad(tekst, czcionka);
+    QTextOption opcje;
+    opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    uklad.setTextOption(opcje);
+    QStringList linie;
+    uklad.beginLayout();
+    for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
+        linia.setLineWidth(szerokosc);
+        linie << tekst.mid(linia.textStart(), linia.textLength()).trimmed();
+    }
+    uklad.endLayout();
+    return linie;
+}
+
+bool Otwarta(const tTekstWPolu& wpis, qsizetype kratka) {
+    constexpr int bitowMaski = 16;
+    return wpis.Maska == 0 || (kratka < bitowMaski && (wpis.Maska >> kratka & 1));
+}
+
+/// The cells that characters go into, in order.
+std::vector<int> Kratki(const tTekstWPolu& wpis) {
+    std::vector<int> kratki;
+    for (int kratka = 0; kratka < wpis.IloscKratek; ++kratka)
+        if (!wpis.Cechy.testFlag(tCechaWpisu::Grupy) || Otwarta(wpis, kratka))
+            kratki.push_back(kratka);
+    return kratki;
+}
+
+QString ZnakiDoKratek(QString tekst, const tTekstWPolu& wpis, const tKontekstDruku& kontekst) {
+    return tekst.removeIf([&](QChar znak) {
+        return (wpis.Cechy.testFlag(tCechaWpisu::BezSeparatora) && znak == kontekst.SeparatorDziesietny) ||
+               (wpis.Cechy.testFlag(tCechaWpisu::BezZnakuPomijanego) && znak == kontekst.ZnakPomijany) ||
+               (wpis.Cechy.testFlag(tCechaWpisu::Grupy) && !znak.isLetterOrNumber());
+    });
+}
+
+} // namespace
+
+tPisarzWartosci::tPisarzWartosci(tPlotno& plotno, tPismo pismo)
+    : plotno_(plotno), pismo_(pismo), pisak_(Pisak(pismo.Wysokosc)) {}
+
+tPisak tPisarzWartosci::Pisak(int wysokosc) const {
+    tPismo pismo = pismo_;
+    pismo.Wysokosc = wysokosc;
+    pismo.Pochyle = plotno_.Flaga(tFlagaDruku::PochyleWartosci);
+    return {plotno_, plotno_.Kontekst().CzcionkaPol, pismo, plotno_.Kolor(bezKoloru)};
+}
+
+void tPisarzWartosci::WLinii(const QString& tekst, const QRectF& miejsce, tWyrownanieWartosci wyrownanie) const {
+    const qreal naturalna = pisak_.Szerokosc(tekst);
+    if (naturalna * najwiekszeZwezenie > miejsce.width() || tekst.contains('\n'))
+        return Zawin(tekst, miejsce, wyrownanie);
+    qreal rozciagniecie = pisak_.RozciagniecieDo(pismo_.SzerokoscZnaku);
+    if (naturalna * rozciagniecie > miejsce.width())
+        rozciagniecie = miejsce.width() / naturalna;
+    const qreal wciecie = Wciecie(miejsce.width() - naturalna * rozciagniecie, wyrownanie);
+    pisak_.Pisz(miejsce.topLeft() + QPointF(wciecie, 0), tekst, {rozciagniecie});
+}
+
+void tPisarzWartosci::Zawin(QString tekst, const QRectF& miejsce, tWyrownanieWartosci wyrownanie) const {
+    tekst.remove('\r').replace('\n', QChar::LineSeparator);
+    for (int wysokosc = pismo_.Wysokosc; wysokosc > 0; --wysokosc) {
+        const tPisak pisak = Pisak(wysokosc);
+        const QStringList linie = Zlam(tekst, pisak.Czcionka(), miejsce.width());
+        if (static_cast<qreal>(linie.size() * wysokosc) > miejsce.height() && wysokosc > najnizszaLinia)
+            continue;
+        qreal y = miejsce.top();
+        for (const QString& linia : linie.mid(0, static_cast<int>(miejsce.height()) / wysokosc)) {
+            pisak.Pisz({miejsce.left() + Wciecie(miejsce.width() - pisak.Szerokosc(linia), wyrownanie), y}, linia);
+            y += wysokosc;
+        }
+        return;
+    }
+}
+
+void tPisarzWartosci::WKratkach(const QString& tekst, const QRectF& miejsce, const tTekstWPolu& wpis,
+                                const tStylGrzebienia& styl) const {
+    const std::vector<int> kratki = Kratki(wpis);
+    const QString znaki = ZnakiDoKratek(tekst, wpis, plotno_.Kontekst());
+    const bool grupy = wpis.Cechy.testFlag(tCechaWpisu::Grupy);
+    const qsizetype wolne = std::ssize(kratki) - znaki.size();
+    // "1-3-1968" run together would read as another date.
+    if (kratki.empty() || (grupy && (wolne < 0 || (wolne > 0 && znaki != tekst))))
+        return WLinii(tekst, miejsce, tWyrownanieWartosci::Srodek);
+
+    // Too many characters lose their end, or their beginning when they are written from the right.
+    const bool odPrawej = styl.Kolejnosc == tWyrownanieWartosci::DoPrawej;
+    const auto pierwsza =
+        static_cast<qsizetype>(wolne < 0 && !odPrawej ? 0 : Wciecie(static_cast<qreal>(wolne), styl.Kolejnosc));
+    const qreal szerokosc = miejsce.width() / wpis.IloscKratek;
+    for (qsizetype i = 0; i < znaki.size(); ++i) {
+        const qsizetype kratka = pierwsza + i;
+        if (kratka >= 0 && kratka < std::ssize(kratki) && (grupy || Otwarta(wpis, i)))
+            WKratce(znaki[i], {miejsce.left() + kratki[kratka] * szerokosc, miejsce.top(), szerokosc, miejsce.height()},
+                    styl.DopasujDoKratek || styl.Przegroda > 0);
+    }
+}
+
+void tPisarzWartosci::WKratce(QChar znak, const QRectF& kratka, bool dopasuj) const {
+    const qreal naturalna = pisak_.SzerokoscStalego(znak);
+    const qreal rozciagniecie = dopasuj && naturalna > kratka.width() ? kratka.width() / naturalna : 1;
+    pisak_.Pisz(kratka.center() - QPointF(naturalna * rozciagniecie, pismo_.Wysokosc) / 2, znak, {rozciagniecie});
+}
