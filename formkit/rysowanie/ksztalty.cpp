@@ -43,8 +43,9 @@ void RYSUJOBSZARY_A(tKontekstDruku& kontekst, std::span<tObszar> tablica, quint8
 
 void RYSUJKRESKI_A(tKontekstDruku& kontekst, std::span<tKreska> tablica) noexcept {
     RysujKsztalty(kontekst, tablica, tFlagaDruku::Ramki, [&](tPlotno& plotno, const tKreska& wpis) {
-        plotno.Kreska(QLineF(wpis.X1, wpis.Y1, wpis.X2, wpis.Y2), wpis.Grubosc > 1 ? wpis.Grubosc : kontekst.GruboscLinii,
-                      plotno.Kolor(kontekst.KolorLinii), wpis.Kropkowana ? Qt::DotLine : Qt::SolidLine);
+        plotno.Kreska(QLineF(wpis.X1, wpis.Y1, wpis.X2, wpis.Y2),
+                      wpis.Grubosc > 1 ? wpis.Grubosc : kontekst.GruboscLinii, plotno.Kolor(kontekst.KolorLinii),
+                      wpis.Kropkowana ? Qt::DotLine : Qt::SolidLine);
     });
 }
 

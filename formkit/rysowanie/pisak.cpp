@@ -23,8 +23,8 @@ bool Pomijalne(qreal roznica) {
 
 tPisak::tPisak(tPlotno& plotno, const QString& kroj, tPismo pismo, const QColor& kolor)
     : plotno_(plotno), pismo_(PismoDlaFlag(plotno, pismo)), kolor_(kolor),
-      czcionka_(pismo_.Czcionka(plotno.Kontekst().CzcionkaWymuszona.isEmpty() ? kroj
-                                                                              : plotno.Kontekst().CzcionkaWymuszona)),
+      czcionka_(
+          pismo_.Czcionka(plotno.Kontekst().CzcionkaWymuszona.isEmpty() ? kroj : plotno.Kontekst().CzcionkaWymuszona)),
       miary_(czcionka_), klucz_(czcionka_.key()) {}
 
 qreal tPisak::Szerokosc(const QString& tekst) const {

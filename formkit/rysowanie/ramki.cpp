@@ -16,7 +16,8 @@ bool Zaznaczona(const QString& wartosc, quint8 kratka) {
 void Szukaj(tKontekstDruku& kontekst, std::span<const tRamka> tablica, QSize rozmiar) {
     const auto wpis = std::ranges::find_if(tablica, [&](const tRamka& ramka) {
         if (kontekst.SzukaniePunktem)
-            return QRect({ramka.X, ramka.Y}, rozmiar).contains(kontekst.Punkt) || ramka.Komorka.contains(kontekst.Punkt);
+            return QRect({ramka.X, ramka.Y}, rozmiar).contains(kontekst.Punkt) ||
+                   ramka.Komorka.contains(kontekst.Punkt);
         return ramka.Pole == kontekst.Pole && (kontekst.Kratka == 0 || kontekst.Kratka == ramka.Kratka);
     });
     if (wpis == tablica.end())
