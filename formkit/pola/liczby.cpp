@@ -1,0 +1,105 @@
+#include "formkit/pola/wejscia.h"
+#include "platform/message_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// With more decimals than this, the zeros at their end are left out.
+constexpr int najwiecejStalychMiejsc = 9;
+constexpr int cyfrWGrupie = 3;
+
+void UsunKoncoweZera(QString& tekst) {
+    while (tekst.endsWith(u'0'))
+        tekst.chop(1);
+    if (tekst.endsWith(u'.'))
+        tekst.chop(1);
+}
+
+void GrupujTysiace(QString& tekst, qsizetype koniecCalosci, QChar separator) {
+    const qsizetype pierwszaCyfra = tekst.startsWith(u'-') ? 1 : 0;
+    for (qsizetype miejsce = koniecCalosci - cyfrWGrupie; miejsce > pierwszaCyfra; miejsce -= cyfrWGrupie)
+        tekst.insert(miejsce, separator);
+}
+
+bool UsunKreske(QString& tekst, QChar separator) {
+    const QChar kreska[] = {separator, u'-'};
+    const qsizetype miejsce = tekst.indexOf(QStringView(kreska, std::size(kreska)));
+    if (miejsce >= 0)
+        tekst.remove(miejsce, std::size(kreska));
+    return miejsce >= 0;
+}
+
+/// A number this close below a half or a whole is one that binary arithmetic has just missed.
+Real Tolerancja(Real wielkosc) {
+    constexpr Real dziesiateMiejsce = 5e-11L;
+    constexpr Real osiemnastaCyfra = 1e-18L;
+    constexpr Real najwieksza = 0.01L;
+    return std::clamp(wielkosc * osiemnastaCyfra, dziesiateMiejsce, najwieksza);
+}
+
+} // namespace
+
+QString TRF(const tKontekstPol& kontekst, Real liczba, int szerokosc, int miejscaDziesietne) noexcept {
+    if (!std::isfinite(liczba)) {
+        platform::Beep();
+        platform::ShowError("Błąd zmiennoprzecinkowy \"trf\" " + QString::number(kontekst.Pole));
+        return {};
+    }
+    const tZapisLiczb& zapis = kontekst.Zapis;
+    QString tekst = platform::FormatReal(liczba, miejscaDziesietne);
+    if (miejscaDziesietne > najwiecejStalychMiejsc)
+        UsunKoncoweZera(tekst);
+
+    const qsizetype kropka = tekst.indexOf(u'.');
+    if (kropka >= 0)
+        tekst[kropka] = zapis.SeparatorDziesietny;
+    if (kontekst.Opcje.GrupujTysiace && !zapis.SeparatorTysiecy.isNull())
+        GrupujTysiace(tekst, kropka >= 0 ? kropka : tekst.size(), zapis.SeparatorTysiecy);
+    if (miejscaDziesietne == 0 && kontekst.Opcje.KreskaZaZlotymi)
+        tekst.append(zapis.SeparatorDziesietny).append(u'-');
+    return tekst.rightJustified(szerokosc);
+}
+
+QString KWOTANATEKST(const tKontekstPol& kontekst, Real kwota) noexcept {
+    return TRF(kontekst, kwota, 0, kontekst.Format.PrecyzjaKwot);
+}
+
+QString PROCNATEKST(const tKontekstPol& kontekst, Real procent) noexcept {
+    return TRF(kontekst, procent, 0, kontekst.Format.PrecyzjaProcentow);
+}
+
+Real TEKSTNAKWOTE_A(const QString& tekst, int& kod, QChar dziesietny, QChar tysiecy) noexcept {
+    QString liczba = tekst;
+    if (liczba.contains(u'-') && !UsunKreske(liczba, u','))
+        UsunKreske(liczba, dziesietny);
+    if (const qsizetype przecinek = liczba.indexOf(u','); przecinek >= 0)
+        liczba[przecinek] = u'.';
+    while (liczba.startsWith(u' '))
+        liczba.remove(0, 1);
+    if (liczba.endsWith(u' ') || liczba.endsWith(u'%'))
+        liczba.chop(1);
+    if (!tysiecy.isNull())
+        liczba.remove(tysiecy);
+
+    const platform::ParsedReal wynik = platform::ParseReal(liczba);
+    kod = wynik.ErrorPosition;
+    return wynik.Value;
+}
+
+Real ZAOKRAGLIJ(const tKontekstPol& kontekst, Real liczba) noexcept {
+    Real wynik = kontekst.Format.Obcinaj ? std::trunc(liczba + std::copysign(Tolerancja(0), liczba)) : liczba;
+    if (kontekst.Format.Krok > 0) {
+        const Real krokowWJednosci = 1 / kontekst.Format.Krok;
+        const Real krokow = std::fabs(wynik * krokowWJednosci);
+        const Real pelnych = std::trunc(krokow);
+        const bool wGore = krokow - pelnych >= 0.5L - Tolerancja(krokow);
+        wynik = std::copysign(wGore ? pelnych + 1 : pelnych, wynik) / krokowWJednosci;
+    }
+    if (!std::isfinite(wynik)) {
+        platform::ShowError("Błąd w funkcji \"Zaokrąglij\" " + QString::number(kontekst.Pole));
+        return liczba;
+    }
+    return wynik == 0 ? 0 : wynik; // never a negative zero
+}

@@ -1,0 +1,70 @@
+#include "modules/runtime/modul/modul_formularza.h"
+
+#include "modules/runtime/modul/tablice.h"
+#include "platform/message_box.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Funkcja>
+void Wiaz(Funkcja*& wejscie, const char* nazwa) {
+    wejscie = WiazWejscie<Funkcja>(nazwa);
+}
+
+void WiazRysowanie(tWejsciaRysowania& wejscia) {
+    Wiaz(wejscia.RysujObszary, "RysujObszary_a");
+    Wiaz(wejscia.RysujKreski, "RysujKreski_a");
+    Wiaz(wejscia.RysujRectangle, "RysujRectangle_a");
+    Wiaz(wejscia.RysujTeksty, "RysujTeksty_a");
+    Wiaz(wejscia.RysujRamki, "RysujRamki_a");
+    Wiaz(wejscia.RysujTekstyWPolach, "RysujTekstyWPolach_a");
+    Wiaz(wejscia.RysujTekstyWPolachEx, "RysujTekstyWPolachEx_a");
+    Wiaz(wejscia.PrzegladajTekstyDoPol, "PrzegladajTekstyDoPol_a");
+    Wiaz(wejscia.PrzegladajTypyPol, "PrzegladajTypyPol_a");
+    Wiaz(wejscia.RysujRysunki, "RysujRysunki_a");
+}
+
+void UstawKolory(tStanDruku& stan, const QMap<int, QRgb>& kolory) {
+    for (const auto [numer, kolor] : kolory.asKeyValueRange()) {
+        stan.KoloryFormularza.at(numer - 1) = kolor;
+        stan.LiczbaKolorow = std::max<int>(stan.LiczbaKolorow, numer);
+    }
+}
+
+} // namespace
+
+tModulFormularza::tModulFormularza(tDefinicjaFormularza definicja)
+    : Definicja(std::move(definicja)), Strony(Definicja), Obliczenia(Definicja, Strony.PolaModulu()),
+      KoloryDomyslne(StanDruku().KoloryFormularza), KolejnoscObliczen(SpakujZakresy(Definicja.KolejnoscObliczen)) {}
+
+tModulFormularza::~tModulFormularza() {
+    Wejscia().UsunPictures(&StanDruku().Rysunki);
+}
+
+tBladRejestracji SprawdzDefinicje(const tDefinicjaFormularza& definicja) {
+    const tPapier& papier = definicja.Papier;
+    const int stron = static_cast<int>(papier.Polozenia.size());
+    if (std::ssize(definicja.Opis.Strony) != stron)
+        return tBladRejestracji::Strony;
+    if (std::ranges::any_of(papier.Arkusze, [&](auto arkusz) { return std::max(arkusz.first, arkusz.second) > stron; }))
+        return tBladRejestracji::Arkusze;
+    return std::ssize(papier.PolozeniaNaArkuszu) == stron ? tBladRejestracji::Brak : tBladRejestracji::PolozeniaStron;
+}
+
+std::unique_ptr<tModulFormularza> RejestrujFormularz(tDefinicjaFormularza definicja) {
+    if (const tBladRejestracji blad = SprawdzDefinicje(definicja); blad != tBladRejestracji::Brak) {
+        platform::ShowError(QString("Błąd nr %1 w module %2 !").arg(static_cast<int>(blad)).arg(definicja.Nazwa));
+        return nullptr;
+    }
+    // Bound before the form is made, FORMKIT4 is freed only after it.
+    Wejscia();
+    WiazRysowanie(StanDruku().Wejscia);
+    UstawKolory(StanDruku(), definicja.Kolory);
+    return std::make_unique<tModulFormularza>(std::move(definicja));
+}
+
+tModulFormularza* Modul() {
+    static const std::unique_ptr<tModulFormularza> modul = RejestrujFormularz(DefinicjaFormularza());
+    return modul.get();
+}

@@ -1,0 +1,131 @@
+#include "modules/runtime/modul/obliczenia.h"
+
+#include <algorithm>
+
+tObliczenia::tObliczenia(const tDefinicjaFormularza& definicja, tPolaModulu& polaModulu)
+    : definicja_(definicja), polaModulu_(polaModulu), kopie_(ZrodlaKopii(definicja.Zaleznosci)) {
+    for (const tZaleznosciOd& zaleznosci : definicja.Zaleznosci)
+        przeglad_.Aliasy << zaleznosci.Alias;
+    przeglad_.Aliasy.removeDuplicates();
+}
+
+void tObliczenia::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zadanie) {
+    tKontekstPol& kontekst = pola.Kontekst;
+    kontekst.Modul = &polaModulu_;
+    kontekst.Opcje = OpcjeWyswietlania;
+    kontekst.Stronica = zadanie.Stronica;
+    kontekst.SkalaPodatkowa = zadanie.SkalaPodatkowa;
+    kontekst.StawkiZUS = zadanie.StawkiZUS;
+}
+
+void tObliczenia::Zakoncz(tPolaFormul& pola) {
+    ostatniDokument_ = pola.Kontekst.Dostep.Metoda;
+    for (tKomunikat& komunikat : pola.Komunikaty)
+        komunikaty_.push_back({ostatniDokument_, std::move(komunikat)});
+    kolejkaDzialan_.assign(pola.Zlecenia.begin(), pola.Zlecenia.end());
+}
+
+std::intptr_t tObliczenia::Zapytaj(tProceduraRegul* reguly, const tZadanieObliczen& zadanie, bool dokument,
+                                   bool sprawdzanie) {
+    if (!definicja_.SprawdzIOblicz)
+        return 0;
+    if (!reguly)
+        return static_cast<int>(tFlagaWyniku::BrakPola);
+
+    tPolaFormul pola(zadanie.Dane);
+    Przygotuj(pola, zadanie);
+    // Every run begins with field 0, and the set may have changed since the last one.
+    if (zadanie.Pole == 0)
+        przeglad_.Dokument.reset();
+    pola.SprawdzDokument(przeglad_);
+    pola.WybierzPole(zadanie.Pole);
+    pola.Kontekst.Sprawdzanie = sprawdzanie;
+    reguly({pola, kopie_, zadanie.ZmienionePole, dokument, OpcjaObliczen});
+    Zakoncz(pola);
+    return pola.Kontekst.Odpowiedz(pola.Kontekst.JestWynik);
+}
+
+std::intptr_t tObliczenia::Oblicz(const tZadanieObliczen& zadanie, bool dokument) {
+    return Zapytaj(definicja_.SprawdzIOblicz, zadanie, dokument, false);
+}
+
+std::intptr_t tObliczenia::SprawdzObliczone(const tZadanieObliczen& zadanie, bool dokument) {
+    return Zapytaj(definicja_.SprawdzIOblicz, zadanie, dokument, true);
+}
+
+std::intptr_t tObliczenia::PoZmianiePola(const tZadanieObliczen& zadanie, bool dokument) {
+    return Zapytaj(definicja_.PoZmianiePola, zadanie, dokument, false);
+}
+
+std::intptr_t tObliczenia::Formatuj(const tZadanieObliczen& zadanie) {
+    if (!definicja_.SprawdzIOblicz)
+        return 0;
+    tPolaFormul pola(zadanie.Dane);
+    Przygotuj(pola, zadanie);
+    const std::intptr_t odpowiedz = Wejscia().FormatujPole(pola.Kontekst, zadanie);
+    Zakoncz(pola);
+    return odpowiedz;
+}
+
+void tObliczenia::SprawdzPole(const tZadanieObliczen& zadanie) {
+    SprawdzWartosci(zadanie, zadanie.Pole);
+}
+
+void tObliczenia::SprawdzStronice(const tZadanieObliczen& zadanie) {
+    SprawdzWartosci(zadanie, {});
+}
+
+void tObliczenia::SprawdzWartosci(const tZadanieObliczen& zadanie, std::optional<int> tylkoPole) {
+    if (!definicja_.SprawdzIOblicz)
+        return;
+    tPolaFormul pola(zadanie.Dane);
+    Przygotuj(pola, zadanie);
+    pola.SprawdzDokument(przeglad_);
+    pola.Kontekst.Sprawdzanie = true;
+
+    // Listed first: a rule that reads another form may have values come and go here.
+    std::vector<int> sprawdzane(tylkoPole ? 1 : pola.Kontekst.Dostep.IloscWartosci);
+    for (int indeks = 0; int& pole : sprawdzane)
+        pole = tylkoPole ? *tylkoPole : pola.PoleNaIndeksie(indeks++);
+
+    for (const int pole : sprawdzane) {
+        int indeks = 0;
+        if (!pola.WybierzPole(pole) || !pola.SearchPole(pole, indeks))
+            continue;
+        pola.OdczytajWgTypu(indeks);
+        definicja_.SprawdzIOblicz({pola, kopie_, 0, false, OpcjaObliczen});
+    }
+    pola.Zlecenia.clear();
+    Zakoncz(pola);
+}
+
+std::optional<tFormatPola> tObliczenia::FormatPola(int pole) {
+    tPolaFormul pola(0);
+    Przygotuj(pola, {});
+    return pola.WybierzPole(pole) ? std::optional(pola.Kontekst.Format) : std::nullopt;
+}
+
+std::optional<tKomunikat> tObliczenia::NastepnyKomunikat() {
+    using enum tRodzajKomunikatu;
+    for (const tRodzajKomunikatu rodzaj : {Blad, Wazny, Zwykly, Informacja}) {
+        const auto znaleziony = std::ranges::find_if(komunikaty_, [&](const tKomunikatDokumentu& czekajacy) {
+            return czekajacy.Dokument == ostatniDokument_ && czekajacy.Komunikat.Rodzaj == rodzaj;
+        });
+        if (znaleziony != komunikaty_.end()) {
+            tKomunikat komunikat = std::move(znaleziony->Komunikat);
+            komunikaty_.erase(znaleziony);
+            return komunikat;
+        }
+    }
+    return {};
+}
+
+std::optional<tDzialanie> tObliczenia::NastepneDzialanie() {
+    if (kolejkaDzialan_.empty())
+        return {};
+    const tZlecenie zlecenie = kolejkaDzialan_.front();
+    kolejkaDzialan_.pop_front();
+    if (zlecenie.Dzialanie == tDzialanie::PrzeliczZakres)
+        zakresDzialania_ = zlecenie.Zakres;
+    return zlecenie.Dzialanie;
+}
