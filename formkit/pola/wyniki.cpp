@@ -78,7 +78,8 @@ void SETWYNIKKWOTA(tKontekstPol& kontekst, tTrybKwoty tryb, Real kwota) noexcept
 
 void SETWYNIKPROCENT(tKontekstPol& kontekst, tTrybKwoty tryb, Real procent) noexcept {
     if (UstalKwote(kontekst, tryb, procent, PROCNATEKST))
-        ZglosNiezgodnosc(kontekst, "Niezgodny procent z obliczonym w polu: " + NRPOLATX(kontekst, kontekst.Pole) + " .");
+        ZglosNiezgodnosc(kontekst,
+                         "Niezgodny procent z obliczonym w polu: " + NRPOLATX(kontekst, kontekst.Pole) + " .");
 }
 
 void SETWYNIKTEKST(tKontekstPol& kontekst, const QString& tekst) noexcept {

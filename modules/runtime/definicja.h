@@ -65,7 +65,7 @@ struct tDefinicjaFormularza {
     QMap<int, QRgb> Kolory; ///< by number, up to 10; the first three have defaults
     QByteArray (*Plansze)(const opis::tFormularz& opis) = nullptr; ///< makes the stream of the boards
 
-    // Rules; see Reguly.
+    // Rules; see tReguly.
     tProceduraRegul* SprawdzIOblicz = nullptr;
     tProceduraRegul* PoZmianiePola = nullptr; ///< gives fields the texts that are drawn in place of their values
     std::vector<tZakres> KolejnoscObliczen;   ///< without one, by number

@@ -172,7 +172,8 @@ tOdpowiedz OPapierze(tModulFormularza& modul, tKodModulu kod, std::intptr_t para
     switch (kod) {
     case IloscStron: return parametr == 0 ? modul.Strony.Ilosc() : std::ssize(papier.Arkusze);
     case PolozenieStrony: {
-        const QPoint polozenie = WpisTablicy(StarszeSlowo(parametr) ? papier.PolozeniaNaArkuszu : papier.Polozenia, numer);
+        const QPoint polozenie =
+            WpisTablicy(StarszeSlowo(parametr) ? papier.PolozeniaNaArkuszu : papier.Polozenia, numer);
         return ZeSlow(polozenie.y(), polozenie.x());
     }
     case StronaArkusza: return Bajt(parametr, 3) ? StronaNaArkuszu(papier, numer, Bajt(parametr, 2)) : numer;

@@ -47,7 +47,7 @@ void tReguly::przejmijZZeznania(bool kopiaMalzonka) {
     }
 }
 
-bool tReguly::uzgodnijZZalacznikami(const std::function<bool(const QString&)>& pomin) {
+void tReguly::uzgodnijZZalacznikami(const std::function<bool(const QString&)>& pomin) {
     std::optional<QString> nowy;
     for (const tZrodloKopii& zrodlo : zrodlaKopii()) {
         const tInnyFormularz zalacznik = formularz(zrodlo.Alias);
@@ -58,5 +58,4 @@ bool tReguly::uzgodnijZZalacznikami(const std::function<bool(const QString&)>& p
     }
     if (nowy)
         wynikTekst(*nowy);
-    return nowy.has_value();
 }

@@ -17,12 +17,7 @@ struct tPytanieOPole {
 
 using tProceduraRegul = void(const tPytanieOPole& pytanie);
 
-/// The procedure that runs `void Oblicz()` of a class derived from tReguly.
-template <class T>
-void Reguly(const tPytanieOPole& pytanie) {
-    T(pytanie).Oblicz();
-}
-
+/// For a form whose field hook has nothing to do.
 inline void BezRegul(const tPytanieOPole&) {}
 
 constexpr Real nieujemna(Real kwota) {
@@ -114,8 +109,8 @@ protected:
     /// In an annex: a field that is a copy takes the text of its source in the return, whichever one is there.
     void przejmijZZeznania(bool kopiaMalzonka = false);
     /// In a return: a field that is a copy takes the text of the last annex that holds another, an empty one too.
-    /// Annexes that `pomin` picks by their alias have no say. True when the text changed.
-    bool uzgodnijZZalacznikami(const std::function<bool(const QString&)>& pomin = {});
+    /// Annexes that `pomin` picks by their alias have no say.
+    void uzgodnijZZalacznikami(const std::function<bool(const QString&)>& pomin = {});
 
 private:
     void Komunikat(tRodzajKomunikatu rodzaj, const QString& tekst, std::optional<int> oPolu);
