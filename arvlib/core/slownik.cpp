@@ -41,9 +41,9 @@ QStringList Bez(QStringList slowa, const QStringList& pomijane) {
 } // namespace
 
 bool TARVDict::CzyPoprawneSlowo(const QString& slowo) {
-    const auto zakazany = [](QChar znak) { return znak == '=' || znak < ' '; };
-    return !slowo.isEmpty() && slowo.size() <= maxDlugoscSlowa && !slowo.startsWith('[') &&
-           std::ranges::none_of(slowo, zakazany) && platform::IsStorable(slowo);
+    const auto sterujacy = [](QChar znak) { return znak < ' '; };
+    return !slowo.isEmpty() && slowo.size() <= maxDlugoscSlowa && std::ranges::none_of(slowo, sterujacy) &&
+           platform::IsStorable(slowo);
 }
 
 void TARVDict::DodajAlias(const QString& alias, const QString& slowniki, bool pojedynczeSlowa) {

@@ -21,7 +21,7 @@ class TARVDict {
 public:
     static constexpr int maxDlugoscSlowa = 255;
 
-    /// Whether the file can hold it as a key: one storable line that has no "=" and does not begin with "[".
+    /// Whether a dictionary takes it: one storable line that is not too long.
     static bool CzyPoprawneSlowo(const QString& slowo);
 
     // Declarations, made before Wczytaj. While there are none, every name is a dictionary.
