@@ -27,7 +27,7 @@ void TARVEdit::inputMethodEvent(QInputMethodEvent* zdarzenie) {
 }
 
 void TARVEdit::contextMenuEvent(QContextMenuEvent* zdarzenie) {
-    PokazMenu(createStandardContextMenu(), zdarzenie->globalPos());
+    PokazMenu(zdarzenie->globalPos());
 }
 
 void TARVEdit::mouseReleaseEvent(QMouseEvent* zdarzenie) {

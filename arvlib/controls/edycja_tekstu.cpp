@@ -1,5 +1,6 @@
 #include "arvlib/controls/edycja_tekstu.h"
 
+#include "arvlib/controls/okna.h"
 #include "arvlib/controls/przycisk_narozny.h"
 #include "arvlib/controls/wejscie.h"
 #include "arvlib/core/slownik.h"
@@ -101,19 +102,27 @@ void EdycjaTekstu::MetodaWprowadzania(const QInputMethodEvent& zdarzenie, const 
         Uzupelnij();
 }
 
-void EdycjaTekstu::PokazMenu(QMenu* menu, QPoint punktEkranu) {
-    const QPointer<QMenu> zywe = menu;
-    // The chosen command waits for the permission.
-    for (QAction* polecenie : menu->actions())
-        polecenie->blockSignals(true);
-    QAction* wybrane = menu->exec(punktEkranu);
-    if (zywe && wybrane) {
-        const bool tylkoCzyta = wybrane->objectName() == "edit-copy" || wybrane->objectName() == "select-all";
-        wybrane->blockSignals(false);
-        if (tylkoCzyta || CzyEdycjaDozwolona())
-            wybrane->trigger();
+void EdycjaTekstu::PokazMenu(QPoint punktEkranu) {
+    // Qt's own menu would change the text unasked; these commands go the way of their keys.
+    const OknoModalne<QMenu> menu(&edytor_);
+    const auto dodaj = [&](const QString& napis, Qt::Key klawisz, bool dostepne) {
+        QAction* polecenie = menu->addAction(napis, Qt::CTRL | klawisz);
+        polecenie->setData(static_cast<int>(klawisz));
+        polecenie->setEnabled(dostepne);
+    };
+    const bool jestZaznaczenie = Zaznaczenie().Dlugosc() > 0;
+    dodaj("&Cofnij", Qt::Key_Z, true);
+    menu->addSeparator();
+    dodaj("Wy&tnij", Qt::Key_X, jestZaznaczenie);
+    dodaj("&Kopiuj", Qt::Key_C, jestZaznaczenie);
+    dodaj("Wk&lej", Qt::Key_V, true);
+    menu->addSeparator();
+    dodaj("Zaznacz &wszystko", Qt::Key_A, true);
+
+    if (const QAction* wybrane = menu->exec(punktEkranu)) {
+        QKeyEvent skrot(QEvent::KeyPress, wybrane->data().toInt(), Qt::ControlModifier);
+        QCoreApplication::sendEvent(&edytor_, &skrot);
     }
-    delete zywe.data();
 }
 
 void EdycjaTekstu::OdswiezPrzyciskSlownika() {

@@ -7,7 +7,6 @@
 class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
-class QMenu;
 class QPoint;
 class QWidget;
 class tClick;
@@ -62,8 +61,7 @@ protected:
     // The editor passes its events through these, with its base class's handling as `obsluga`.
     void Klawisz(QKeyEvent& klawisz, const std::function<void()>& obsluga);
     void MetodaWprowadzania(const QInputMethodEvent& zdarzenie, const std::function<void()>& obsluga);
-    /// Shows and deletes the editor's standard menu.
-    void PokazMenu(QMenu* menu, QPoint punktEkranu);
+    void PokazMenu(QPoint punktEkranu);
     /// Gaining and losing alike.
     void ZmianaFokusu(const QFocusEvent& zdarzenie);
     void ZmienionoTekst() { zmieniony_ = true; }

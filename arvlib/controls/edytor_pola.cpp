@@ -73,7 +73,7 @@ void tEdit_formul::insertFromMimeData(const QMimeData* dane) {
 }
 
 void tEdit_formul::contextMenuEvent(QContextMenuEvent* zdarzenie) {
-    PokazMenu(createStandardContextMenu(), zdarzenie->globalPos());
+    PokazMenu(zdarzenie->globalPos());
 }
 
 void tEdit_formul::focusInEvent(QFocusEvent* zdarzenie) {

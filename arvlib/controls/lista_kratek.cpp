@@ -61,7 +61,9 @@ private:
             Ikona(rysunek).paint(&malarz, kratka.rect, Qt::AlignCenter, dostepna ? QIcon::Normal : QIcon::Disabled);
             return;
         }
-        kratka.state |= stan == Zaznaczony ? QStyle::State_On : stan == Szary ? QStyle::State_NoChange : QStyle::State_Off;
+        kratka.state |= stan == Zaznaczony ? QStyle::State_On
+                        : stan == Szary    ? QStyle::State_NoChange
+                                           : QStyle::State_Off;
         const bool okragla = lista_.CheckKind() == ckRadioButtons;
         lista_.style()->drawPrimitive(okragla ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &kratka,
                                       &malarz, &lista_);

@@ -30,7 +30,8 @@ constexpr QSize zwyklyRozmiar(500, 320);
 constexpr int wierszeListySlownikow = 16;
 
 bool CzyKlawiszSiatki(int klawisz) {
-    constexpr std::array klawisze{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    constexpr std::array klawisze{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     return std::ranges::find(klawisze, klawisz) != klawisze.end();
 }
 

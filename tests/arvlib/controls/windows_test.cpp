@@ -1,0 +1,70 @@
+#include "arvlib/controls/okna.h"
+#include "arvlib/controls/okna_komunikatow.h"
+#include "arvlib/controls/polozenie_okna.h"
+#include "arvlib/controls/pomoc_kontekstowa.h"
+#include "platform/message_box.h"
+#include "tests/support/input.h"
+#include "tests/support/printers.h"
+#include "tests/support/sandbox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gmock/gmock.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(MessageBox, SpeaksPolishShowsPlainTextAndStaysOpenForHelp) {
+    ZainstalujOknaKomunikatow();
+    int shownContext = 0;
+    UstawPomocKontekstowa([&](int context) { shownContext = context; });
+    WhenOpened<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Nie");
+        for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == "Pomoc")
+                button->click();
+        }
+        ASSERT_TRUE(box.isVisible());
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(AskYesNo("<b>Czy zapisać ?", 42));
+    EXPECT_EQ(shownContext, 42);
+    UstawPomocKontekstowa({});
+
+    WhenOpened<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(ShowMessage({"?", MessageKind::Question, MessageButtons::YesNoCancel}), Answer::Cancel);
+}
+
+TEST(WindowPlacement, BringsBackThePositionAndOnRequestTheSize) {
+    const TempFolder folder;
+    const QRect moved(120, 90, 300, 200);
+    {
+        QWidget window;
+        EXPECT_FALSE((new PolozenieOkna(window, folder.Path("a.ini"), "okno"))->Przywrocone());
+        window.show();
+        window.setGeometry(moved);
+    }
+    for (const auto scope : {PolozenieOkna::Zakres::PozycjaIRozmiar, PolozenieOkna::Zakres::Pozycja}) {
+        QWidget window;
+        window.resize(150, 100);
+        new PolozenieOkna(window, folder.Path("a.ini"), "okno", scope);
+        EXPECT_EQ(window.geometry().topLeft(), moved.topLeft());
+        EXPECT_EQ(window.size(), scope == PolozenieOkna::Zakres::Pozycja ? QSize(150, 100) : moved.size());
+    }
+}
+
+TEST(GoingToAControl, TurnsTheTabThatHoldsIt) {
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, "A");
+    tabs.addTab(new QWidget, "B");
+    auto* control = new QPushButton(tabs.widget(1));
+    ShowActive(tabs);
+    PrzejdzDoKontrolki(*control);
+    EXPECT_EQ(tabs.currentIndex(), 1);
+    EXPECT_TRUE(control->hasFocus());
+}
+
+} // namespace
