@@ -1,0 +1,62 @@
+#pragma once
+
+#include "contract/dostep_danych.h"
+#include "contract/modul.h"
+#include "platform/library.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <map>
+#include <vector>
+
+/// The values of a document that exists only to be drawn.
+class SampleValues {
+public:
+    SampleValues();
+    Q_DISABLE_COPY_MOVE(SampleValues)
+
+    /// Its access descriptor.
+    platform::Handle Handle() const { return descriptor_.Get(); }
+
+    std::map<quint16, QString> Texts;
+
+private:
+    platform::GlobalBlock descriptor_;
+};
+
+/// A value's place or a tick box, as the module reports it.
+struct PrintedField {
+    quint16 Number = 0;
+    quint8 Box = 0;
+    int Page = 0; ///< 0: on none
+    tTypPola Type{};
+    tSkladnikiDaty DateFormat;
+    QRect Place;
+    int Lines = 1;
+    QString Description;
+};
+
+/// An installed form module with a made-up value in every field that it names.
+class SampleForm {
+public:
+    explicit SampleForm(const QString& path);
+
+    int PageCount() const;
+    QRect Extent(int page) const;
+    /// The field and the box.
+    std::pair<quint16, quint8> FieldAt(int page, QPoint point) const;
+
+    void Paint(QPainter& painter, int page, tFlagiDruku flags = wszystkieWarstwy) const;
+    /// The page on a sheet of A4.
+    QImage Picture(int page, int dotsPerInch) const;
+
+    platform::Library Module;
+    tMalujSF* MalujSF = nullptr;
+    SampleValues Values;
+    std::vector<PrintedField> Fields;
+
+private:
+    std::intptr_t Ask(tKodModulu code, std::intptr_t parameter = 0) const;
+    PrintedField Find(quint16 number, quint8 box) const;
+};
