@@ -87,13 +87,17 @@ bool ZamknijFormularz(TCustomFormul* dokument);
 /// nobody refused.
 bool ZamknijWszystkieOkna();
 
-/// Stores what is typed in the editors of the document's windows and closes the editors. Without `pytaj`
+/// Stores what is typed anywhere in the document's set, and closes the document's own editor. Without `pytaj`
 /// no question is asked about a faulty text. False when the person went back to correct one.
 bool ZatwierdzEdycjeOkien(TCustomFormul* dokument, bool pytaj);
 
-/// The caption of a window: the document's description behind the prefix, the form's name.
+/// Saves the window's document with its set, including what is still in their editors, which stay open.
+/// False when the person went back to correct a text, or has been told that the save failed.
+bool ZapiszOkno(TOknoFormularza* okno);
+
+/// The prefix, then the document's description unless the prefix holds it already.
 QString TytulOknaFormularza(const QString& prefiks, const QString& opis);
-void UstawTytulOkien(TCustomFormul* dokument, const QString& tytul);
+void UstawTytulOkien(TCustomFormul* dokument, const QString& prefiks);
 
 /// Repaints the windows of the other members of the window's set.
 void OdswiezOknaZestawu(TOknoFormularza* okno);

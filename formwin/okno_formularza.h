@@ -1,21 +1,65 @@
 #pragma once
 
+#include "formwin/okna_formularzy.h"
+
 #include <QMdiSubWindow>
 
-class TCustomFormul;
+#include <cstdint>
 
-/// The window of one document. Made by OtworzOknoFormularza; `close()` runs the whole close sequence with
-/// its questions and answers whether the window went.
+class TCustomFormul;
+class TEdycjaPol;
+class TPoleceniaOkna;
+class TWidokFormularza;
+
+/// The window of one document: a page view, with editing in place and the commands. Made by
+/// OtworzOknoFormularza; `close()` runs the whole close sequence with its questions and answers whether it went.
 class TOknoFormularza : public QMdiSubWindow {
     Q_OBJECT
 
 public:
+    TOknoFormularza(TCustomFormul& dokument, tFlagiOkna flagi);
+    ~TOknoFormularza() override;
+
     /// Null once the window is closed.
-    TCustomFormul* Dokument() const { return dokument_; }
+    TCustomFormul* Dokument() const;
+    tFlagiOkna Flagi() const { return flagi_; }
+
+    TWidokFormularza& Widok() const { return *widok_; }
+    TEdycjaPol& Edycja() const { return *edycja_; }
+    TPoleceniaOkna& Polecenia() const { return *polecenia_; }
 
     /// The tool panel in screen coordinates, which floating windows should leave uncovered.
     QRect ObszarPaneluNarzedzi() const;
 
+    /// Restores the window, brings it to the front and gives it the keyboard.
+    void Aktywuj();
+
+    /// Runs the dialog that the form has for the current field, if any.
+    void WykonajProcedurePola();
+    /// Answers a text command of such a dialog; 0 for one that it does not know.
+    std::intptr_t WykonajPolecenie(const QString& polecenie);
+
+    /// For when the questions have been asked already.
+    void ZamknijBezPytania();
+
+    /// Fits the whole page.
+    QSize sizeHint() const override;
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+    void changeEvent(QEvent* zdarzenie) override;
+    void focusInEvent(QFocusEvent* zdarzenie) override;
+
 private:
-    TCustomFormul* dokument_ = nullptr;
+    void PoZmianieStanu(Qt::WindowStates poprzedni, Qt::WindowStates nowy);
+    void PoAktywacji();
+    void ZakonczZZalacznikami();
+    void ZwolnijDokument();
+
+    tFlagiOkna flagi_;
+    TWidokFormularza* widok_;
+    TEdycjaPol* edycja_ = nullptr;
+    TPoleceniaOkna* polecenia_ = nullptr;
+    bool pokazane_ = false;
 };

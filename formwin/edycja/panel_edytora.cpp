@@ -1,0 +1,94 @@
+#include "formwin/edycja/panel_edytora.h"
+
+#include "arvlib/controls/edytor_pola.h"
+#include "platform/fonts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// Round the panel and between its rows.
+constexpr int ramka = 1;
+/// However small the field is drawn, its text must be legible.
+constexpr int najnizszyWiersz = 14;
+constexpr int najwezszyEdytor = 15;
+
+QFont CzcionkaWiersza(int wysokosc) {
+    constexpr qreal wierszWStopniach = 1.17;
+    QFont czcionka(platform::FontFamily("Arial CE"));
+    czcionka.setPixelSize(static_cast<int>(wysokosc / wierszWStopniach));
+    return czcionka;
+}
+
+} // namespace
+
+TPanelEdytora::TPanelEdytora(QWidget* rodzic, std::function<void(tEdit_formul&)> przygotuj)
+    : TPanelPola(rodzic), przygotuj_(std::move(przygotuj)) {
+    setObjectName("Panel_poleFormul");
+
+    // The page is paper under every desktop theme.
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Base, kolorTla);
+    paleta.setColor(QPalette::Text, Qt::black);
+    setPalette(paleta);
+    DodajEdytor();
+}
+
+void TPanelEdytora::DodajEdytor() {
+    auto* edytor = new tEdit_formul(this);
+    edytor->setObjectName("edit_poleFormul");
+    przygotuj_(*edytor);
+    edytory_ << edytor;
+}
+
+void TPanelEdytora::UstawPola(const QList<TNrPola>& pola, TNrPola biezace) {
+    pola_ = pola;
+    biezacy_ = std::max<qsizetype>(pola.indexOf(biezace), 0);
+    while (edytory_.size() < pola.size())
+        DodajEdytor();
+
+    for (qsizetype i = 0; i < edytory_.size(); ++i) {
+        // Hidden with the focus, it would pass the keyboard to whatever is next, perhaps in another window.
+        if (i >= pola.size() && window()->focusWidget() == edytory_[i])
+            Kontrolka().setFocus();
+        edytory_[i]->setVisible(i < pola.size());
+    }
+}
+
+tEdit_formul& TPanelEdytora::Edytor(TNrPola pole) const {
+    return *edytory_.value(pola_.indexOf(pole), edytory_[biezacy_]);
+}
+
+QWidget& TPanelEdytora::Kontrolka() const {
+    return *edytory_[biezacy_];
+}
+
+void TPanelEdytora::Uloz(const QRect& pole, int iloscLinii) {
+    const int wierszy = static_cast<int>(pola_.size());
+    const int wnetrze = pole.height() - 2 * ramka;
+    const int linia = std::max(wnetrze / iloscLinii, najnizszyWiersz);
+    const int wiersz = wierszy > 1 ? std::max(linia, (wnetrze + ramka) / wierszy - ramka)
+                                   : std::max(wnetrze, iloscLinii * najnizszyWiersz);
+    const int przyciski = SzerokoscPrzyciskow(linia);
+    const int szerokosc = std::max(pole.width() - 2 * ramka, przyciski + najwezszyEdytor);
+    setGeometry(pole.x(), pole.y(), szerokosc + 2 * ramka, std::max(pole.height(), wierszy * (wiersz + ramka) + ramka));
+    setFont(CzcionkaWiersza(linia));
+
+    for (int i = 0; i < wierszy; ++i) {
+        const int gora = ramka + i * (wiersz + ramka);
+        edytory_[i]->UstawWielowierszowy(wierszy == 1 && iloscLinii > 1);
+        edytory_[i]->setGeometry(ramka, gora, szerokosc - (i == biezacy_ ? przyciski : 0), wiersz);
+        if (i == biezacy_)
+            UlozPrzyciski({ramka + szerokosc, gora}, linia);
+    }
+}
+
+void TPanelEdytora::paintEvent(QPaintEvent*) {
+    QPainter malarz(this);
+    malarz.fillRect(rect(), kolorRamki);
+    for (qsizetype i = 0; i < pola_.size(); ++i)
+        malarz.fillRect(ramka, edytory_[i]->y(), width() - 2 * ramka, edytory_[i]->height(), kolorTla);
+}

@@ -1,0 +1,44 @@
+#include "formwin/edycja/panel_przelacznika.h"
+
+#include "arvlib/controls/przelaczniki.h"
+
+#include <QPainter>
+
+/// Looks like the printed box at every zoom, which the style's check box would not.
+class TPanelPrzelacznika::TKratka : public TCheckBoxARV {
+public:
+    using TCheckBoxARV::TCheckBoxARV;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QRect wnetrze = rect().adjusted(gruboscRamki, gruboscRamki, -gruboscRamki, -gruboscRamki);
+        QPainter malarz(this);
+        malarz.fillRect(rect(), kolorRamki);
+        malarz.fillRect(wnetrze, kolorTla);
+        if (!isChecked())
+            return;
+
+        const qreal grubosc = wnetrze.height() / 9.0;
+        const QRectF krzyzyk = QRectF(wnetrze).adjusted(grubosc, grubosc, -grubosc, -grubosc);
+        malarz.setRenderHint(QPainter::Antialiasing);
+        malarz.setPen(QPen(Qt::black, grubosc));
+        malarz.drawLine(krzyzyk.topLeft(), krzyzyk.bottomRight());
+        malarz.drawLine(krzyzyk.bottomLeft(), krzyzyk.topRight());
+    }
+};
+
+TPanelPrzelacznika::TPanelPrzelacznika(QWidget* rodzic) : TPanelPola(rodzic), przelacznik_(new TKratka(this)) {
+    setObjectName("Panel_przelFormul");
+    przelacznik_->setObjectName("check_przelFormul");
+}
+
+void TPanelPrzelacznika::Uloz(const QRect& pole, int) {
+    const QRect kratka = pole.adjusted(-gruboscRamki, -gruboscRamki, gruboscRamki, gruboscRamki);
+    setGeometry(kratka.adjusted(0, 0, SzerokoscPrzyciskow(kratka.height()), 0));
+    przelacznik_->resize(kratka.size());
+    UlozPrzyciski({width(), 0}, kratka.height());
+}
+
+QWidget& TPanelPrzelacznika::Kontrolka() const {
+    return *przelacznik_;
+}

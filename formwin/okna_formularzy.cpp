@@ -1,0 +1,68 @@
+#include "formwin/okna_formularzy.h"
+
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/zestaw/zapis_zestawu.h"
+#include "formwin/edycja/edycja_pol.h"
+#include "formwin/lista_okien.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/widok/widok_formularza.h"
+
+bool ZatwierdzEdycjeOkien(TCustomFormul* dokument, bool pytaj) {
+    TOknoFormularza* okno = ZnajdzOknoFormularza(dokument);
+    if (!okno)
+        return true;
+    return okno->Edycja().ZamknijEdytor(pytaj ? tPrzyBledzie::Pytaj : tPrzyBledzie::Porzuc) &&
+           ZapiszEdytoryZestawu(*okno, pytaj ? tPrzyBledzie::Pytaj : tPrzyBledzie::Porzuc);
+}
+
+bool ZapiszOkno(TOknoFormularza* okno) {
+    if (!JestOknoFormularza(okno) || !ZapiszEdytoryZestawu(*okno) || !ZapiszFormularzIZestaw(okno->Dokument()))
+        return false;
+    for (const TOknoFormularza* czlonek : OknoZZestawem(*okno))
+        UstawTytulOkien(czlonek->Dokument(), {});
+    return true;
+}
+
+QString TytulOknaFormularza(const QString& prefiks, const QString& opis) {
+    if (prefiks.contains(opis))
+        return prefiks;
+    return prefiks.isEmpty() ? opis : prefiks + " : " + opis;
+}
+
+void UstawTytulOkien(TCustomFormul* dokument, const QString& prefiks) {
+    for (TOknoFormularza* okno : OknaFormularza(dokument)) {
+        const QString tytul = TytulOknaFormularza(prefiks, dokument->DajOpis());
+        okno->setWindowTitle(tytul.isEmpty() ? dokument->DajParamFormul().NazwaFormularza : tytul);
+    }
+}
+
+void PrzerysujOkno(TOknoFormularza* okno) {
+    if (JestOknoFormularza(okno))
+        okno->Widok().Przerysuj();
+}
+
+void OdswiezOknaZestawu(TOknoFormularza* okno) {
+    if (!JestOknoFormularza(okno))
+        return;
+    for (TOknoFormularza* czlonek : OknoZZestawem(*okno).sliced(1))
+        PrzerysujOkno(czlonek);
+}
+
+void OdswiezOkno(TOknoFormularza* okno) {
+    PrzerysujOkno(okno);
+    OdswiezOknaZestawu(okno);
+}
+
+void OdswiezWidokiFormularza(const TCustomFormul* dokument) {
+    for (TOknoFormularza* okno : OknaFormularza(dokument))
+        OdswiezOkno(okno);
+}
+
+void IdzDoPolaKomunikatu(TNrPola pole, TCustomFormul* dokument, TOknoFormularza* okno) {
+    if (!OknaFormularza(dokument).contains(okno))
+        okno = ZnajdzOknoFormularza(dokument);
+    if (!okno)
+        return;
+    okno->Aktywuj();
+    okno->Edycja().ZatwierdzPole(pole);
+}

@@ -1,0 +1,95 @@
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/program/dane_globalne.h"
+#include "formwin/edycja/edycja_pol.h"
+#include "formwin/okna_formularzy.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/rama_okien.h"
+
+#include <QMdiArea>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+/// The first step of a cascade that no window occupies, so that every title bar stays in sight.
+QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
+    const int krok = nowe.contentsMargins().top();
+    const auto zajety = [&](QPoint rog) {
+        return std::ranges::any_of(obszar.subWindowList(),
+                                   [&](const QMdiSubWindow* okno) { return okno != &nowe && okno->pos() == rog; });
+    };
+    QPoint rog;
+    while (zajety(rog) && rog.y() < obszar.height() / 2)
+        rog += {krok, krok};
+    return rog;
+}
+
+void UmiescWObszarze(TOknoFormularza& okno, QMdiArea& obszar) {
+    const bool pierwsze = obszar.subWindowList().isEmpty();
+    obszar.addSubWindow(&okno);
+    okno.ensurePolished();
+
+    const QSize miejsce = obszar.viewport()->size();
+    const QSize rozmiar = okno.sizeHint().boundedTo(miejsce);
+    const QPoint rog = WolnyRog(obszar, okno);
+    // The cascade gives way to the page's width.
+    okno.setGeometry(std::min(rog.x(), miejsce.width() - rozmiar.width()), rog.y(), rozmiar.width(),
+                     std::min(rozmiar.height(), miejsce.height() - rog.y()));
+    if (pierwsze && DaneGlobalne().Maksymalizacja)
+        okno.setWindowState(Qt::WindowMaximized);
+}
+
+void Osadz(TOknoFormularza& okno, QWidget& rodzic) {
+    okno.setParent(&rodzic);
+    okno.setWindowFlags(okno.Flagi().testFlag(tFlagaOkna::ZRamka) ? Qt::SubWindow : Qt::FramelessWindowHint);
+    okno.setGeometry(rodzic.rect());
+}
+
+void UmiescOsobno(TOknoFormularza& okno, QWidget* wlasciciel) {
+    okno.resize(okno.sizeHint().boundedTo(okno.screen()->availableSize()));
+    if (okno.Flagi().testFlag(tFlagaOkna::Modalne))
+        okno.setWindowModality(Qt::WindowModal);
+    if (DaneGlobalne().Maksymalizacja)
+        okno.setWindowState(Qt::WindowMaximized);
+    if (wlasciciel) {
+        // Given a parent, the window would draw a title bar of its own inside the desktop's.
+        okno.winId();
+        okno.windowHandle()->setTransientParent(wlasciciel->window()->windowHandle());
+    }
+}
+
+} // namespace
+
+TOknoFormularza* OtworzOknoFormularza(TCustomFormul* dokument, const QString& tytul, QWidget* rodzic,
+                                      tFlagiOkna flagi) {
+    if (!JestFormularz(dokument))
+        return nullptr;
+    if (TOknoFormularza* otwarte = ZnajdzOknoFormularza(dokument)) {
+        otwarte->Edycja().ZamknijEdytor();
+        otwarte->Aktywuj();
+        return nullptr;
+    }
+
+    flagi.setFlag(tFlagaOkna::Mdi, flagi.testFlag(tFlagaOkna::Mdi) && ObszarOkien());
+    const bool pokaz = !flagi.testFlag(tFlagaOkna::Ukryte) || flagi.testAnyFlags(tFlagaOkna::Mdi | tFlagaOkna::Modalne);
+    if (pokaz || flagi.testFlag(tFlagaOkna::Oblicz))
+        dokument->ObliczPrzyOtwarciu();
+
+    auto* okno = new TOknoFormularza(*dokument, flagi);
+    UstawTytulOkien(dokument, tytul);
+    if (flagi.testFlag(tFlagaOkna::Mdi))
+        UmiescWObszarze(*okno, *ObszarOkien());
+    else if (rodzic && flagi.testFlag(tFlagaOkna::Osadzone))
+        Osadz(*okno, *rodzic);
+    else
+        UmiescOsobno(*okno, rodzic);
+
+    if (pokaz) {
+        okno->show();
+        okno->Aktywuj();
+    }
+    emit ZdarzeniaOkien().Otwarto(okno);
+    return okno;
+}

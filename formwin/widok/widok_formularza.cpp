@@ -1,0 +1,231 @@
+#include "formwin/widok/widok_formularza.h"
+
+#include "formdoc/dokument/custom_formul.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr qreal jednostekWCalu = 254;
+constexpr int krokPrzewijania = 20;
+/// How much of the page stays in sight above and below a field that is scrolled to.
+constexpr int zapasPrzyPolu = 60;
+constexpr QColor kolorBiurka{138, 143, 152};
+constexpr QColor kolorRamkiPola{31, 111, 197};
+
+void Przewin(QScrollBar* pasek, int piksele) {
+    pasek->setValue(pasek->value() + piksele);
+}
+
+/// The shift that brings a span within a view, by its start where it is longer than the view.
+int PrzesuniecieDoWidoku(int poczatek, int dlugosc, int widok, int zapas) {
+    zapas = std::clamp((widok - dlugosc) / 2, 0, zapas);
+    if (poczatek < 0)
+        return poczatek - zapas;
+    return std::clamp(poczatek + dlugosc + zapas - widok, 0, poczatek);
+}
+
+} // namespace
+
+QRect CalePole(const tProstokatPola& pole) {
+    return {pole.X, pole.Y, pole.Szerokosc, pole.Wysokosc * std::max<int>(pole.IloscLinii, 1)};
+}
+
+TWidokFormularza::TWidokFormularza(QWidget* rodzic) : QAbstractScrollArea(rodzic) {
+    setObjectName("WidokFormularza1");
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    horizontalScrollBar()->setSingleStep(krokPrzewijania);
+    verticalScrollBar()->setSingleStep(krokPrzewijania);
+
+    koniecZmian_.setSingleShot(true);
+    connect(&koniecZmian_, &QTimer::timeout, this, &TWidokFormularza::ZmianaDanych);
+}
+
+TWidokFormularza::~TWidokFormularza() {
+    Sluchaj(false);
+}
+
+void TWidokFormularza::UstawDokument(TCustomFormul* dokument) {
+    Sluchaj(false);
+    dokument_ = dokument;
+    Sluchaj(true);
+    strona_ = 1;
+    obraz_.Uniewaznij();
+    UlozKartke();
+}
+
+void TWidokFormularza::Sluchaj(bool sluchaj) {
+    if (!dokument_)
+        return;
+    dokument_->Dane().PodlaczZdarzenieZmiany(tZdarzenieZmiany::Z<&TWidokFormularza::PoZmianieWartosci>(this), sluchaj);
+    // A calculation also changes what the store does not announce: new zeros and second texts.
+    dokument_->PodlaczZdarzenieObliczen(tZdarzenieObliczen::Z<&TWidokFormularza::PoObliczeniu>(this), sluchaj);
+
+    const auto poZmianieParametrow = TMetoda<>::Z<&TWidokFormularza::Przerysuj>(this);
+    if (sluchaj)
+        DodajZdarzenie(dokument_->DajParamFormul().OnChange, poZmianieParametrow);
+    else
+        UsunZdarzenie(dokument_->DajParamFormul().OnChange, poZmianieParametrow);
+}
+
+void TWidokFormularza::UstawInteraktywny(bool interaktywny) {
+    if (std::exchange(interaktywny_, interaktywny) != interaktywny)
+        emit ZmianaInteraktywnosci();
+}
+
+void TWidokFormularza::Przerysuj() {
+    obraz_.Uniewaznij();
+    viewport()->update();
+    if (!koniecZmian_.isActive())
+        koniecZmian_.start();
+}
+
+int TWidokFormularza::MaxStron() const {
+    return dokument_ ? dokument_->DajParamFormul().IloscStron() : 0;
+}
+
+void TWidokFormularza::UstawStrone(int strona) {
+    if (strona == strona_ || strona < 1 || strona > MaxStron())
+        return;
+    strona_ = strona;
+    UlozKartke();
+    emit ZmianaStrony();
+}
+
+void TWidokFormularza::Powieksz() {
+    if (skala_.Powieksz())
+        PoZmianieSkali();
+}
+
+void TWidokFormularza::Pomniejsz() {
+    if (skala_.Pomniejsz())
+        PoZmianieSkali();
+}
+
+void TWidokFormularza::PoZmianieSkali() {
+    // What is at the top of the view, in its middle, stays there.
+    const QPoint kotwica(viewport()->width() / 2, 0);
+    const QPointF punkt = kartka_.NaStrone(kotwica - RogKartki());
+    UlozKartke();
+    const QPoint przesuniecie = RogKartki() + kartka_.NaPiksele(punkt).toPoint() - kotwica;
+    Przewin(horizontalScrollBar(), przesuniecie.x());
+    if (verticalScrollBar()->value() > 0)
+        Przewin(verticalScrollBar(), przesuniecie.y());
+    emit ZmianaSkali();
+}
+
+bool TWidokFormularza::Klawisz(int klawisz, bool szybko) {
+    constexpr int dlugichKrokowWWidoku = 9;
+    const QSize krok = szybko ? viewport()->size() / dlugichKrokowWWidoku : QSize(krokPrzewijania, krokPrzewijania);
+    const int ekran = viewport()->height() - viewport()->height() / 3;
+    QScrollBar* pionowy = verticalScrollBar();
+
+    switch (klawisz) {
+    case Qt::Key_Left: Przewin(horizontalScrollBar(), -krok.width()); return true;
+    case Qt::Key_Right: Przewin(horizontalScrollBar(), krok.width()); return true;
+    case Qt::Key_Up: Przewin(pionowy, -krok.height()); return true;
+    case Qt::Key_Down: Przewin(pionowy, krok.height()); return true;
+    case Qt::Key_PageUp: Przewin(pionowy, -ekran); return true;
+    case Qt::Key_PageDown: Przewin(pionowy, ekran); return true;
+    case Qt::Key_Home: pionowy->setValue(0); return true;
+    case Qt::Key_End: pionowy->setValue(pionowy->maximum()); return true;
+    default: return false;
+    }
+}
+
+void TWidokFormularza::PokazObszar(const QRect& obszar) {
+    const QSize widok = viewport()->size();
+    Przewin(horizontalScrollBar(),
+            PrzesuniecieDoWidoku(obszar.x(), obszar.width(), widok.width(), obszar.x() < 0 ? zapasPrzyPolu : 0));
+    Przewin(verticalScrollBar(), PrzesuniecieDoWidoku(obszar.y(), obszar.height(), widok.height(), zapasPrzyPolu));
+}
+
+QRect TWidokFormularza::NaPiksele(const QRect& prostokat) const {
+    return kartka_.NaPiksele(prostokat).translated(RogKartki());
+}
+
+QRect TWidokFormularza::PikselePola(const tMiejscePola& miejsce) const {
+    if (!dokument_ || miejsce.Klucz.Pole == 0)
+        return {};
+    return NaPiksele(CalePole(dokument_->ProstokatPola(miejsce.Klucz, miejsce.Kratka)));
+}
+
+tMiejscePola TWidokFormularza::PoleWPunkcie(QPoint piksel) const {
+    const QPointF srodekPiksela = piksel - RogKartki() + QPointF(0.5, 0.5);
+    const QPoint punkt = kartka_.NaStrone(srodekPiksela).toPoint();
+    return dokument_ && zasieg_.contains(punkt) ? dokument_->PoleWPunkcie(punkt, strona_) : tMiejscePola{};
+}
+
+void TWidokFormularza::UstawRamkePola(const tMiejscePola& miejsce) {
+    if (std::exchange(wRamce_, miejsce) != miejsce)
+        viewport()->update();
+}
+
+QSize TWidokFormularza::sizeHint() const {
+    return kartka_.Rozmiar + QSize(verticalScrollBar()->sizeHint().width(), 0);
+}
+
+void TWidokFormularza::paintEvent(QPaintEvent*) {
+    QPainter malarz(viewport());
+    malarz.fillRect(viewport()->rect(), kolorBiurka);
+    if (!dokument_)
+        return;
+    malarz.drawPixmap(RogKartki(), obraz_.Daj(*dokument_, strona_, kartka_, *this));
+
+    if (const QRect pole = PikselePola(wRamce_); !pole.isEmpty()) {
+        malarz.setRenderHint(QPainter::Antialiasing);
+        malarz.setPen(QPen(kolorRamkiPola, 1, Qt::DashLine));
+        const qreal naZewnatrz = wRamce_.Kratka > 0 ? 2.5 : -0.5;
+        malarz.drawRect(QRectF(pole).adjusted(-naZewnatrz, -naZewnatrz, naZewnatrz, naZewnatrz));
+    }
+}
+
+void TWidokFormularza::RysujLupe(QPainter& malarz, QPoint rog, TObrazStrony& obraz) const {
+    if (!dokument_)
+        return;
+    const tKartkaWidoku powiekszona = KartkaWSkali(skala_.WartoscWLupie());
+    const QPoint poczatek = powiekszona.NaPiksele(kartka_.NaStrone(rog - RogKartki())).toPoint();
+    malarz.drawPixmap(-poczatek, obraz.Daj(*dokument_, strona_, powiekszona, *this));
+}
+
+void TWidokFormularza::resizeEvent(QResizeEvent*) {
+    UstawZakresy();
+    emit Przesunieto();
+}
+
+void TWidokFormularza::scrollContentsBy(int, int) {
+    wRamce_ = {};
+    viewport()->update();
+    emit Przesunieto();
+}
+
+tKartkaWidoku TWidokFormularza::KartkaWSkali(qreal skala) const {
+    return {zasieg_, skala * logicalDpiX() / jednostekWCalu};
+}
+
+QPoint TWidokFormularza::RogKartki() const {
+    const int wolneMiejsce = std::max(viewport()->width() - kartka_.Rozmiar.width(), 0);
+    return {wolneMiejsce / 2 - horizontalScrollBar()->value(), -verticalScrollBar()->value()};
+}
+
+void TWidokFormularza::UlozKartke() {
+    zasieg_ = dokument_ ? dokument_->Modul().ZasiegStrony(strona_) : QRect();
+    kartka_ = KartkaWSkali(skala_.Wartosc());
+    wRamce_ = {};
+    UstawZakresy();
+    viewport()->update();
+}
+
+void TWidokFormularza::UstawZakresy() {
+    const QSize widok = viewport()->size();
+    horizontalScrollBar()->setPageStep(widok.width());
+    verticalScrollBar()->setPageStep(widok.height());
+    horizontalScrollBar()->setRange(0, std::max(kartka_.Rozmiar.width() - widok.width(), 0));
+    verticalScrollBar()->setRange(0, std::max(kartka_.Rozmiar.height() - widok.height(), 0));
+}

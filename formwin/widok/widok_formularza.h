@@ -1,0 +1,98 @@
+#pragma once
+
+#include "formdoc/modul/modul_formularza.h"
+#include "formwin/widok/obraz_strony.h"
+#include "formwin/widok/skala_widoku.h"
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+
+class TCustomFormul;
+class tDaneFormul;
+
+/// Shows one page of a document, and keeps up with its values by itself. Pixels here are the viewport's;
+/// the page's own unit is a tenth of a millimetre.
+class TWidokFormularza : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TWidokFormularza(QWidget* rodzic = nullptr);
+    ~TWidokFormularza() override;
+
+    /// Null lets go of the document.
+    void UstawDokument(TCustomFormul* dokument);
+    TCustomFormul* Dokument() const { return dokument_; }
+
+    /// Whether its fields answer the mouse.
+    bool Interaktywny() const { return interaktywny_; }
+    void UstawInteraktywny(bool interaktywny);
+
+    int MaxStron() const;
+    int Strona() const { return strona_; }
+    /// Ignores a page that the form lacks.
+    void UstawStrone(int strona);
+
+    qreal Skala() const { return skala_.Wartosc(); }
+    void Powieksz();
+    void Pomniejsz();
+
+    /// Scrolls, in long steps with `szybko`. False for a key that does not scroll.
+    bool Klawisz(int klawisz, bool szybko);
+    /// Scrolls until these pixels are in sight.
+    void PokazObszar(const QRect& obszar);
+
+    QRect NaPiksele(const QRect& prostokat) const;
+    QRect PikselePola(const tMiejscePola& miejsce) const;
+    tMiejscePola PoleWPunkcie(QPoint piksel) const;
+
+    /// The frame round the field under the mouse; field 0 removes it.
+    void UstawRamkePola(const tMiejscePola& miejsce);
+    const tMiejscePola& PoleWRamce() const { return wRamce_; }
+
+    /// Paints the magnified page so that what lies at `rog` of the view is at the painter's origin.
+    void RysujLupe(QPainter& malarz, QPoint rog, TObrazStrony& obraz) const;
+
+    /// Has the page drawn anew before it is next shown.
+    void Przerysuj();
+
+    /// Fits the whole page.
+    QSize sizeHint() const override;
+
+signals:
+    void ZmianaStrony();
+    void ZmianaSkali();
+    /// The page now lies elsewhere in the viewport.
+    void Przesunieto();
+    void ZmianaInteraktywnosci();
+    /// Follows a run of changes of the document, once they are over.
+    void ZmianaDanych();
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void Sluchaj(bool sluchaj);
+    void PoZmianieWartosci(const tDaneFormul&, TNrPola, const QString&) { Przerysuj(); }
+    void PoObliczeniu(TCustomFormul&) { Przerysuj(); }
+
+    tKartkaWidoku KartkaWSkali(qreal skala) const;
+    QPoint RogKartki() const;
+    void UlozKartke();
+    void UstawZakresy();
+    void PoZmianieSkali();
+
+    TCustomFormul* dokument_ = nullptr;
+    bool interaktywny_ = true;
+    int strona_ = 1;
+    tSkalaWidoku skala_;
+    QRect zasieg_;
+    tKartkaWidoku kartka_;
+    TObrazStrony obraz_;
+    tMiejscePola wRamce_;
+    QTimer koniecZmian_;
+};
+
+/// Of all lines of the field or of one of its boxes, in the page's units.
+QRect CalePole(const tProstokatPola& pole);
