@@ -42,7 +42,10 @@ QTabBar* ZakladkiMiesiecy(QWidget* rodzic) {
     zakladki->setToolTip("Nazwy miesięcy");
     zakladki->setShape(QTabBar::RoundedSouth);
     zakladki->setUsesScrollButtons(false);
-    zakladki->setStyleSheet("QTabBar::tab { padding: 4px 7px; }");
+    zakladki->setDrawBase(false);
+    // Twelve tabs of the usual width would make the days needlessly wide.
+    zakladki->setStyleSheet("QTabBar::tab { padding: 5px 8px; border: none; }"
+                            "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }");
     for (const char* skrot : skrotyMiesiecy)
         zakladki->addTab(skrot);
     return zakladki;

@@ -1,5 +1,6 @@
 #include "arvlib/controls/okna_komunikatow.h"
 
+#include "arvlib/controls/ikony.h"
 #include "arvlib/controls/okna.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "platform/message_box.h"
@@ -20,12 +21,14 @@ using platform::MessageKind;
 
 namespace {
 
-QMessageBox::Icon IkonaKomunikatu(MessageKind rodzaj) {
+constexpr QSize rozmiarIkony(32, 32);
+
+QIcon IkonaKomunikatu(MessageKind rodzaj) {
     switch (rodzaj) {
-    case MessageKind::Question: return QMessageBox::Question;
-    case MessageKind::Warning: return QMessageBox::Warning;
-    case MessageKind::Error: return QMessageBox::Critical;
-    default: return QMessageBox::Information;
+    case MessageKind::Question: return Ikona("pomoc");
+    case MessageKind::Warning: return Ikona("ostrzezenie");
+    case MessageKind::Error: return Ikona("blad");
+    default: return Ikona("informacja");
     }
 }
 
@@ -57,7 +60,7 @@ Answer PokazKomunikat(const platform::Message& komunikat) {
 
     const OknoModalne<QMessageBox> okno(AktywneOkno());
     okno->setWindowTitle(komunikat.Caption.isEmpty() ? QApplication::applicationDisplayName() : komunikat.Caption);
-    okno->setIcon(IkonaKomunikatu(komunikat.Kind));
+    okno->setIconPixmap(IkonaKomunikatu(komunikat.Kind).pixmap(rozmiarIkony, okno->devicePixelRatioF()));
     // Messages quote what people typed and what files hold.
     okno->setTextFormat(Qt::PlainText);
     okno->setText(QString(komunikat.Text).replace("\r\n", "\n"));

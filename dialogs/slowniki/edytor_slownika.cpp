@@ -62,6 +62,7 @@ Tform_edytorSlownika::Tform_edytorSlownika(QWidget* rodzic, TARVDict& slownik)
     uklad->addWidget(przyciski);
 
     WypelnijSiatke();
+    SkalujOkno(*this);
     setMinimumSize(najmniejszyRozmiar.expandedTo(minimumSizeHint()));
     resize(zwyklyRozmiar);
     szukaj_->setFocus();
@@ -97,6 +98,7 @@ void Tform_edytorSlownika::UstawPrzy(const QWidget& kontrolka) {
 }
 
 void Tform_edytorSlownika::accept() {
+    const KursorNaCzas klepsydra;
     ZatwierdzSiatke();
     slownik_ = roboczy_;
     slownik_.Zapisz();

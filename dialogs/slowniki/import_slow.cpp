@@ -15,8 +15,8 @@
 
 namespace {
 
-/// Some twenty thousand words.
-constexpr qint64 maxRozmiarPliku = 256 * 1024;
+/// Some ten thousand words; saving many more would keep the person waiting.
+constexpr qint64 maxRozmiarPliku = 128 * 1024;
 constexpr char pytanie[] = "Do którego słownika wczytać teksty ?";
 
 std::nullopt_t Ostrzez(const QString& plik, const QString& powod) {

@@ -33,6 +33,7 @@ Tform_listaWyboru::Tform_listaWyboru(QWidget* rodzic, const QString& tytul, cons
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(listaTekstow_);
     uklad->addWidget(przyciski);
+    SkalujOkno(*this);
     // Wide enough for a caption that is a whole question.
     constexpr QSize rozmiar(400, 320);
     resize(rozmiar);
