@@ -44,8 +44,9 @@ QTabBar* ZakladkiMiesiecy(QWidget* rodzic) {
     zakladki->setUsesScrollButtons(false);
     zakladki->setDrawBase(false);
     // Twelve tabs of the usual width would make the days needlessly wide.
-    zakladki->setStyleSheet("QTabBar::tab { padding: 5px 8px; border: none; }"
-                            "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }");
+    zakladki->setStyleSheet(
+        "QTabBar::tab { padding: 5px 8px; border: none; }"
+        "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }");
     for (const char* skrot : skrotyMiesiecy)
         zakladki->addTab(skrot);
     return zakladki;
