@@ -43,11 +43,13 @@ QString SampleText(const PrintedField& field) {
 
 QString SampleValue(const PrintedField& field) {
     const QStringList amounts{"52000,00", "1005,96", "436,20", "154000,00", "9729,20", "87,78", "41264,84"};
+    const bool whole = field.Description.contains("pełnych złotych") || field.Description.contains("pełnych procent");
+    const QString date = field.Description.contains("urodzenia") ? "09-03-1968" : "15-02-2001";
     switch (field.Type) {
-    case tTypPola::Kwota: return amounts[field.Number % amounts.size()];
-    case tTypPola::Procent: return "25,00";
+    case tTypPola::Kwota: return whole ? "40965" : amounts[field.Number % amounts.size()];
+    case tTypPola::Procent: return whole ? "25" : "25,00";
     case tTypPola::Numer: return "1";
-    case tTypPola::Data: return field.DateFormat.testFlag(tSkladnikDaty::Dzien) ? "09-03-1968" : "2000";
+    case tTypPola::Data: return field.DateFormat.testFlag(tSkladnikDaty::Dzien) ? date : "2000";
     case tTypPola::JednaKratka:
     case tTypPola::WieleKratek: return "01";
     case tTypPola::Tekst: break;

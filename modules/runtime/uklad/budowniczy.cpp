@@ -9,7 +9,7 @@ using namespace opis;
 
 namespace {
 
-constexpr int goraTresci = 30;
+constexpr int goraTresci = 34;
 constexpr int wysokoscSymbolu = 64;
 constexpr int dolTresci = wysokoscStrony - wysokoscSymbolu - 24;
 constexpr int marginesSekcji = 80;

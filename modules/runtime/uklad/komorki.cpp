@@ -13,7 +13,7 @@ namespace {
 
 constexpr tPismo pismoWieluLinii{36};
 constexpr int miejsceNaPodpis = 30;
-constexpr int odstepWartosci = 4; // from the bottom of the cell
+constexpr int odstepWartosci = 8; // from the bottom of the cell
 constexpr int wciecieWartosci = 20;
 constexpr int szerokoscKratkiGrzebienia = 38;
 constexpr int wysokoscZebu = 10;
@@ -58,7 +58,7 @@ void UlozTekst(tUkladStrony& strona, const tKomorka& komorka, tTekstWPolu wpis) 
 void UlozKwote(tUkladStrony& strona, const tKomorka& komorka, tTekstWPolu wpis) {
     // All units get the same room, so that the amounts of a column end one under another.
     constexpr int szerokoscJednostki = 50;
-    constexpr int odstepJednostki = 6;
+    constexpr int odstepJednostki = 10;
     const int y = wpis.Y + qRound(pismoWartosci.LiniaBazowa() - pismoDrobne.LiniaBazowa());
     const QRect jednostka(wpis.X2 - szerokoscJednostki, y, szerokoscJednostki, pismoDrobne.Wysokosc);
     Napisz(strona, jednostka, {{komorka.Jednostka(), pismoDrobne}}, Qt::AlignLeft);
@@ -73,7 +73,6 @@ void UlozGrzebien(tUkladStrony& strona, const tKomorka& komorka, tTekstWPolu wpi
     wpis.X3 = wpis.X1 + ilosc * kratka;
     wpis.IloscKratek = ilosc;
     wpis.Cechy = tCechaWpisu::Grupy;
-    wpis.Y -= odstepWartosci;
 
     const int dol = wpis.Y + pismoWartosci.Wysokosc - liniaCienka;
     for (int i = 0; i < ilosc; ++i) {
@@ -102,7 +101,7 @@ int WysokoscKomorki(const tKomorka& komorka, int szerokosc) {
     const int podpis = WysokoscPodpisu(komorka, szerokosc);
     if (JestPrzelacznikiem(komorka.Typ))
         return podpis + WysokoscKratek(komorka, szerokosc);
-    return podpis + WysokoscWartosci(komorka) + odstepWartosci + (komorka.NaPodpis ? miejsceNaPodpis : 0);
+    return podpis + WysokoscWartosci(komorka) + (komorka.NaPodpis ? miejsceNaPodpis : 0);
 }
 
 void UlozKomorke(tUkladStrony& strona, const tKomorka& komorka, const QRect& miejsce, const QStringList& naglowki) {

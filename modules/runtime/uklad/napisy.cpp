@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,7 @@ using tMiara = std::function<qreal(const QString& tekst, const tPismo& pismo)>;
 struct tLinia {
     QString Tekst;
     tPismo Pismo;
+    int Odstep = 0; ///< from the line above
 };
 
 /// In ems of a sans-serif face.
@@ -51,7 +53,8 @@ QStringList Slowa(const QString& tekst) {
 
 std::vector<tLinia> Zlam(const std::vector<tAkapit>& akapity, qreal szerokosc, const tMiara& miara) {
     std::vector<tLinia> linie;
-    for (const auto& [tekst, pismo] : akapity) {
+    for (const auto& [tekst, pismo, odstep] : akapity) {
+        const size_t pierwsza = linie.size();
         for (const QString& fragment : tekst.split('\n', Qt::SkipEmptyParts)) {
             if (miara(fragment, pismo) <= szerokosc) {
                 linie.push_back({fragment, pismo});
@@ -65,6 +68,8 @@ std::vector<tLinia> Zlam(const std::vector<tAkapit>& akapity, qreal szerokosc, c
                     linie.back().Tekst += ' ' + slowo;
             }
         }
+        if (pierwsza > 0 && pierwsza < linie.size())
+            linie[pierwsza].Odstep = odstep;
     }
     return linie;
 }
@@ -72,7 +77,7 @@ std::vector<tLinia> Zlam(const std::vector<tAkapit>& akapity, qreal szerokosc, c
 int Wysokosc(const std::vector<tLinia>& linie) {
     int suma = 0;
     for (const tLinia& linia : linie)
-        suma += linia.Pismo.Wysokosc;
+        suma += linia.Odstep + linia.Pismo.Wysokosc;
     return suma;
 }
 
@@ -101,7 +106,8 @@ void Zmierz(tUkladStrony& strona, const tNapis& napis, const tMiara& miara) {
     const std::vector<tLinia> linie = Zmiesc(napis.Akapity, rozmiar, miara);
     const Qt::Alignment polozenie = napis.Polozenie;
     qreal y = Wciecie(rozmiar.height() - Wysokosc(linie), polozenie & Qt::AlignVCenter, polozenie & Qt::AlignBottom);
-    for (const auto& [tekst, pismo] : linie) {
+    for (const auto& [tekst, pismo, odstep] : linie) {
+        y += odstep;
         const qreal szerokosc = std::min<qreal>(miara(tekst, pismo), rozmiar.width());
         const qreal x = Wciecie(rozmiar.width() - szerokosc, polozenie & Qt::AlignHCenter, polozenie & Qt::AlignRight);
         const QPointF poczatek = naStrone.map(QPointF(x, y));

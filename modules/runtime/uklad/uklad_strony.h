@@ -70,6 +70,7 @@ struct tStylNapisu {
 struct tAkapit {
     QString Tekst; ///< "\n" starts a new line
     tPismo Pismo;
+    int Odstep = 0; ///< from the paragraph above
 };
 
 /// Printed text before it is measured: paragraphs, one under another, that wrap inside their place.

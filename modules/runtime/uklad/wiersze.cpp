@@ -8,8 +8,9 @@ using namespace opis;
 
 namespace {
 
-constexpr tPismo pismoNazwy{28, QFont::Bold};
+constexpr tPismo pismoNazwy{29, QFont::Bold};
 constexpr QMargins odstepEtykiety{12, 6, 10, 6};
+constexpr int interlinia = 4;
 constexpr qreal udzialNaglowka = 0.3;
 
 // Beside a row's name, one amount or a pair take the same room, so that their edges run down the page.
@@ -129,7 +130,7 @@ private:
         const int szerokoscEtykiety = (miejsca.empty() ? szerokoscStrony : miejsca.front().Miejsce.x()) - x_;
         const bool ciasno = szerokoscEtykiety < najwezszeKomorki;
         const std::vector<tAkapit> etykieta{{wiersz.Nazwa, ciasno ? pismoPodpisu : pismoNazwy},
-                                            {wiersz.Objasnienie, ciasno ? pismoDrobne : pismoObjasnienia}};
+                                            {wiersz.Objasnienie, ciasno ? pismoDrobne : pismoObjasnienia, interlinia}};
 
         int wysokosc = WysokoscEtykiety(etykieta, szerokoscEtykiety);
         for (const tMiejsceKomorki& miejsce : miejsca)

@@ -6,6 +6,9 @@
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QRegion>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -107,6 +110,24 @@ TEST(Pages, EveryValueIsDrawnInItsPlace) {
                     << "field " << field.Number;
         }
     });
+}
+
+TEST(Pages, APdfCanBeSearchedForCaptionsAndValues) {
+    const InstalledProgram program;
+    const SampleForm form(program.Path("F_PIT37.F_I"));
+    {
+        QPdfWriter pdf(program.Path("strona.pdf"));
+        QPainter painter(&pdf);
+        const qreal scale = pdf.resolution() / 254.0;
+        painter.scale(scale, scale);
+        form.Paint(painter, 1);
+    }
+    QProcess reader;
+    reader.start("pdftotext", {"-enc", "UTF-8", program.Path("strona.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString text = reader.readAllStandardOutput();
+    for (const char* phrase : {"Numer Identyfikacji Podatkowej małżonka", "Urząd Skarbowy w Łodzi", "Źródłowa"})
+        EXPECT_TRUE(text.contains(phrase)) << phrase;
 }
 
 TEST(Pages, AreLeftAsPicturesToLookAt) {
