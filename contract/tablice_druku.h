@@ -82,7 +82,7 @@ enum class tCechaWpisu : quint8 {
     BezZnakuPomijanego = 0x2, ///< nor does the context's second character
     Oznaczony = 0x4,          ///< see tKontekstDruku::PomijajOznaczone
     /// The masked cells are printed separators. Letters and digits step over them, however the value was
-    /// punctuated, and a value that does not suit the cells is written whole, as plain text.
+    /// punctuated, and a value that does not suit the cells is written whole, in place of the comb.
     Grupy = 0x8,
 };
 using tCechyWpisu = QFlags<tCechaWpisu>;

@@ -49,10 +49,12 @@ std::vector<int> Kratki(const tTekstWPolu& wpis) {
 }
 
 QString ZnakiDoKratek(QString tekst, const tTekstWPolu& wpis, const tKontekstDruku& kontekst) {
+    // Where no separator is printed, a sign or a comma is part of the value.
+    const bool saPrzerwy = Kratki(wpis).size() < wpis.IloscKratek;
     return tekst.removeIf([&](QChar znak) {
         return (wpis.Cechy.testFlag(tCechaWpisu::BezSeparatora) && znak == kontekst.SeparatorDziesietny) ||
                (wpis.Cechy.testFlag(tCechaWpisu::BezZnakuPomijanego) && znak == kontekst.ZnakPomijany) ||
-               (wpis.Cechy.testFlag(tCechaWpisu::Grupy) && !znak.isLetterOrNumber());
+               (wpis.Cechy.testFlag(tCechaWpisu::Grupy) && (saPrzerwy ? !znak.isLetterOrNumber() : znak.isSpace()));
     });
 }
 
@@ -102,8 +104,11 @@ void tPisarzWartosci::WKratkach(const QString& tekst, const QRectF& miejsce, con
     const bool grupy = wpis.Cechy.testFlag(tCechaWpisu::Grupy);
     const qsizetype wolne = std::ssize(kratki) - znaki.size();
     // "1-3-1968" run together would read as another date.
-    if (kratki.empty() || (grupy && (wolne < 0 || (wolne > 0 && znaki != tekst))))
+    if (kratki.empty() || (grupy && (wolne < 0 || (wolne > 0 && znaki != tekst)))) {
+        constexpr qreal skrajneZeby = 3;
+        plotno_.Wypelnij(miejsce.adjusted(-skrajneZeby, 0, skrajneZeby, skrajneZeby), Qt::white);
         return WLinii(tekst, miejsce, tWyrownanieWartosci::Srodek);
+    }
 
     // Too many characters lose their end, or their beginning when they are written from the right.
     const bool odPrawej = styl.Kolejnosc == tWyrownanieWartosci::DoPrawej;

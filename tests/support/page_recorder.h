@@ -2,7 +2,9 @@
 
 #include "contract/modul.h"
 
+#include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QStringList>
 #include <QTransform>

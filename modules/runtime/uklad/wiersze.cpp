@@ -14,8 +14,10 @@ constexpr int interlinia = 4;
 constexpr qreal udzialNaglowka = 0.3;
 
 // Beside a row's name, one amount or a pair take the same room, so that their edges run down the page.
-constexpr int najwezszeKomorki = 640;
-constexpr int szerokoscKolumny = 280;
+constexpr int szerokoscKolumny = 320;
+constexpr int najwezszeKomorki = 2 * szerokoscKolumny;
+constexpr int najwiecejSzerokichKolumn = 4;
+constexpr int szerokoscWaskiejKolumny = 280;
 constexpr int najwezszaEtykieta = 340;
 
 /// The x of every edge when the room from `x` to the right edge of the page is shared out.
@@ -24,9 +26,9 @@ std::vector<int> Podziel(int x, const std::vector<Element>& elementy, bool zEtyk
     qreal suma = 0;
     for (const Element& element : elementy)
         suma += element.Szerokosc;
+    const int kolumna = suma > najwiecejSzerokichKolumn ? szerokoscWaskiejKolumny : szerokoscKolumny;
     if (zEtykieta)
-        x = std::max(x + najwezszaEtykieta,
-                     szerokoscStrony - std::max(najwezszeKomorki, qRound(suma * szerokoscKolumny)));
+        x = std::max(x + najwezszaEtykieta, szerokoscStrony - std::max(najwezszeKomorki, qRound(suma * kolumna)));
     std::vector<int> krawedzie{x};
     qreal dotad = 0;
     for (const Element& element : elementy)

@@ -366,6 +366,7 @@ TEST_F(Drawing, CombsPutEachCharacterInItsCell) {
         {"917", postCode, DoLewej, "91_7__"},
         {"9-17", postCode, DoLewej, "plain 9-17"},
         {"SW1A 1AA", postCode, DoLewej, "plain SW1A 1AA"},
+        {"1,5", {.IloscKratek = 2, .Cechy = tCechaWpisu::Grupy}, DoPrawej, "plain 1,5"},
         {"X", {.IloscKratek = 1}, DoLewej, "X"},
         {"X", {.IloscKratek = 2}, DoLewej, "__"},
     };
