@@ -1,0 +1,67 @@
+#include "formkit/pola/wejscia.h"
+#include "tests/support/printers.h"
+#include "tests/support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+using platform::GlobalBlock;
+
+TEST(TaxScale, TaxesEachBracket) {
+    const auto scale = GlobalBlock::OfText(u"proc_1_2000=10\r\ndoKwoty_1_2000=100\r\nkwota_1_2000=-2\r\n"
+                                           u"PROC_2_2000=20\r\ndoKwoty_2_2000=0\r\nkwota_2_2000=9\r\n"
+                                           u"proc_1_2001=10\r\ndoKwoty_1_2001=100");
+    const struct {
+        int Year;
+        Real Base, Tax;
+        tStanSkali State;
+    } cases[] = {
+        {2000, 10, 0, tStanSkali::Dobra},
+        {2000, 80, 6, tStanSkali::Dobra},
+        {2000, 100, 9, tStanSkali::Dobra},
+        {2000, 5'000'000'100, 1'000'000'009, tStanSkali::Dobra},
+        {1999, 80, 0, tStanSkali::BrakProgu},
+        {2001, 150, 0, tStanSkali::BrakProgu}, // a scale that ends below the base
+    };
+    for (const auto& c : cases) {
+        tKontekstPol context{.SkalaPodatkowa = scale.Get()};
+        EXPECT_EQ(OBLPODDOCH(context, c.Base, c.Year), c.Tax);
+        EXPECT_EQ(context.StanSkali, c.State);
+    }
+    tKontekstPol withoutScale;
+    EXPECT_EQ(OBLPODDOCH(withoutScale, 80, 2000), 0);
+    EXPECT_EQ(withoutScale.StanSkali, tStanSkali::BrakTekstu);
+}
+
+TEST(Contributions, TakeTheRateInForceInTheMonth) {
+    const auto rates = GlobalBlock::OfText(u"StEmer_2000_03=20\r\nStEmer_1999_07=19.52\r\n3/StEmer_2000_01=10\r\n"
+                                           u"EmerU_1999_07=50\r\nEmerP_1999_07=25\r\nStRent_1999_01=13");
+    tKontekstPol context{.StawkiZUS = rates.Get()};
+    const struct {
+        int Year, Month;
+        tPlatnik Payer;
+        int Variant;
+        double Result;
+    } cases[] = {
+        {1999, 6, tPlatnik::CalaStawka, 0, 0},      {2000, 2, tPlatnik::CalaStawka, 0, 19.52},
+        {2000, 3, tPlatnik::CalaStawka, 0, 20},     {2000, 2, tPlatnik::Ubezpieczony, 0, 97.6},
+        {2000, 2, tPlatnik::UdzialPlatnika, 0, 25}, {2000, 2, tPlatnik::Platnik, 3, 25},
+        {2000, 4, tPlatnik::CalaStawka, 3, 20},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(OBLSKLADKEZUS(context, 1000, c.Year, c.Month, tSkladka::Emerytalna, c.Payer, c.Variant), c.Result);
+}
+
+TEST(IniServices, ReadAndWriteSections) {
+    const TempFolder folder;
+    TIniFile* ini = INICREATE(folder.Path("a.ini"));
+    const QString lines = "a=1\r\nbb=22\n";
+    INIWRITESECTIONVALUES(ini, "s", &lines);
+    INIWRITESTRING(ini, "t", "c", "3");
+    EXPECT_EQ(INIREADSTRING(ini, "s", "bb", "none"), "22");
+    QString section;
+    INIREADSECTIONVALUES(ini, "s", &section, 10);
+    EXPECT_EQ(section, "a=1\r\nbb=22");
+
+    INIDESTROY(ini);
+    EXPECT_TRUE(folder.Read("a.ini").contains("[t]\r\nc=3"));
+}
