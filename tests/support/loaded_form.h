@@ -34,7 +34,8 @@ public:
 
     /// The text that the form gives the field; none when it leaves the field alone.
     std::optional<QString> Calculate(FakeDocument& document, quint16 field, quint16 changed = 0) const {
-        const auto result = platform::GlobalBlock::Adopt(StarszeSlowo(Request(tKodModulu::Oblicz, document, field, changed)));
+        const auto result =
+            platform::GlobalBlock::Adopt(StarszeSlowo(Request(tKodModulu::Oblicz, document, field, changed)));
         return result ? std::optional(result.Text()) : std::nullopt;
     }
 
@@ -43,7 +44,8 @@ public:
         QStringList messages;
         while (const auto block = platform::GlobalBlock::Adopt(Ask(tKodModulu::NastepnyKomunikat))) {
             const auto [text, field, kind] = *block.Record<tKomunikatModulu>();
-            messages << QString("%1 %2 ").arg(static_cast<int>(kind)).arg(field) + platform::GlobalBlock::Adopt(text).Text();
+            messages << QString("%1 %2 ").arg(static_cast<int>(kind)).arg(field) +
+                            platform::GlobalBlock::Adopt(text).Text();
         }
         return messages;
     }

@@ -28,8 +28,13 @@ TEST(Conversions, WritesNumbers) {
 
 TEST(Conversions, ReadsAmountsAsTheyAreTyped) {
     const std::tuple<const char*, Real, int> cases[] = {
-        {"1 234,-", 1234, 0}, {"12,5 %", 12.5L, 0}, {"  -0,07", -0.07L, 0}, {"1005.960000000", 1005.96L, 0},
-        {"12zł", 0, 3},       {"1,2,3", 0, 4},      {"", 0, 1},
+        {"1 234,-", 1234, 0},
+        {"12,5 %", 12.5L, 0},
+        {"  -0,07", -0.07L, 0},
+        {"1005.960000000", 1005.96L, 0},
+        {"12zł", 0, 3},
+        {"1,2,3", 0, 4},
+        {"", 0, 1},
     };
     for (const auto& [text, amount, position] : cases) {
         int code = -1;

@@ -40,8 +40,9 @@ TEST_F(Fields, AnUnreadableValueCountsAsZeroAndIsReportedUnderItsPosition) {
         EXPECT_EQ(GETKWOTA(context, 1), 0);
         EXPECT_EQ(GETNUMER(context, 1), 0);
         EXPECT_FALSE(GETDATA(context, 1).isValid());
-        EXPECT_EQ(std::exchange(messages, {}), QStringList({"2 Błędny zapis w polu: 10 .", "2 Błędny numer w polu: 10 .",
-                                                            "2 Błędna data w polu: 10 ."}));
+        EXPECT_EQ(
+            std::exchange(messages, {}),
+            QStringList({"2 Błędny zapis w polu: 10 .", "2 Błędny numer w polu: 10 .", "2 Błędna data w polu: 10 ."}));
     }
     context.CicheOdczyty = true;
     GETKWOTA(context, 1);
@@ -64,10 +65,18 @@ TEST_F(Fields, ReadsNumbersAndBoxes) {
 TEST_F(Fields, CompletesTypedDates) {
     platform::PinToday({2003, 6, 1});
     const std::tuple<const char*, int, QDate> cases[] = {
-        {" 1/2/1970 ", 7, {1970, 2, 1}}, {"5.03", 6, {2001, 3, 5}},   {"5.03", 7, {2003, 3, 5}},
-        {"2000", 1, {2000, 1, 1}},       {"3-2000", 3, {2000, 3, 1}}, {"5-2000", 5, {2000, 1, 5}},
-        {"12-05-65", 7, {1965, 5, 12}},  {"1|1|01", 7, {2001, 1, 1}}, {"30-02-2000", 7, {}},
-        {"2000", 7, {}},                 {"1-1-1-1", 7, {}},          {"1-1-20000", 7, {}},
+        {" 1/2/1970 ", 7, {1970, 2, 1}},
+        {"5.03", 6, {2001, 3, 5}},
+        {"5.03", 7, {2003, 3, 5}},
+        {"2000", 1, {2000, 1, 1}},
+        {"3-2000", 3, {2000, 3, 1}},
+        {"5-2000", 5, {2000, 1, 5}},
+        {"12-05-65", 7, {1965, 5, 12}},
+        {"1|1|01", 7, {2001, 1, 1}},
+        {"30-02-2000", 7, {}},
+        {"2000", 7, {}},
+        {"1-1-1-1", 7, {}},
+        {"1-1-20000", 7, {}},
     };
     for (const auto& [text, parts, date] : cases) {
         document.Values[10] = text;
@@ -137,7 +146,9 @@ TEST(ValueBlock, GivesTheValueOrItsSecondText) {
         tWpisWartosci Entries[4];
         char16_t Texts[3][4] = {u"5", u"7--", u"7"};
     } block;
-    const auto offset = [&](int text) -> quint32 { return offsetof(decltype(block), Texts) + text * sizeof block.Texts[0]; };
+    const auto offset = [&](int text) -> quint32 {
+        return offsetof(decltype(block), Texts) + text * sizeof block.Texts[0];
+    };
     block.Entries[0] = {5, offset(0)};
     block.Entries[1] = {12, offset(1)};
     block.Entries[2] = {12 + przesuniecieDrugiegoTekstu, offset(2)};

@@ -15,12 +15,9 @@ TEST(TaxScale, TaxesEachBracket) {
         Real Base, Tax;
         tStanSkali State;
     } cases[] = {
-        {2000, 10, 0, tStanSkali::Dobra},
-        {2000, 80, 6, tStanSkali::Dobra},
-        {2000, 100, 9, tStanSkali::Dobra},
-        {2000, 5'000'000'100, 1'000'000'009, tStanSkali::Dobra},
-        {1999, 80, 0, tStanSkali::BrakProgu},
-        {2001, 150, 0, tStanSkali::BrakProgu}, // a scale that ends below the base
+        {2000, 10, 0, tStanSkali::Dobra},     {2000, 80, 6, tStanSkali::Dobra},
+        {2000, 100, 9, tStanSkali::Dobra},    {2000, 5'000'000'100, 1'000'000'009, tStanSkali::Dobra},
+        {1999, 80, 0, tStanSkali::BrakProgu}, {2001, 150, 0, tStanSkali::BrakProgu}, // a scale that ends below the base
     };
     for (const auto& c : cases) {
         tKontekstPol context{.SkalaPodatkowa = scale.Get()};
@@ -48,7 +45,8 @@ TEST(Contributions, TakeTheRateInForceInTheMonth) {
         {2000, 4, tPlatnik::CalaStawka, 3, 20},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(OBLSKLADKEZUS(context, 1000, c.Year, c.Month, tSkladka::Emerytalna, c.Payer, c.Variant), c.Result);
+        EXPECT_DOUBLE_EQ(OBLSKLADKEZUS(context, 1000, c.Year, c.Month, tSkladka::Emerytalna, c.Payer, c.Variant),
+                         c.Result);
 }
 
 TEST(IniServices, ReadAndWriteSections) {

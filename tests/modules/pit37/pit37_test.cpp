@@ -34,8 +34,9 @@ TEST_F(Pit37, TellsTheProgramAboutItself) {
     EXPECT_EQ(form.Lines(OpisDokumentu, taxReturn.Handle()), QStringList("PIT-37 - 2000, Nowak Jan  Anna"));
     EXPECT_EQ(form.Lines(KolejnoscObliczen).mid(104, 4), QStringList({"105", "305", "306", "106"}));
     EXPECT_EQ(form.Lines(MapaPomocy).size(), 41);
-    EXPECT_EQ(form.Lines(AtrybutyPol).first(4),
-              QStringList({"105=305", "o305=105a. Wydatki mieszkaniowe przypadające na podatnika.", "p305=0", "t305=105a"}));
+    EXPECT_EQ(
+        form.Lines(AtrybutyPol).first(4),
+        QStringList({"105=305", "o305=105a. Wydatki mieszkaniowe przypadające na podatnika.", "p305=0", "t305=105a"}));
     EXPECT_EQ(form.Lines(Aliasy).mid(6, 2), QStringList({"a_NIP1_MAL=F_NIP1", "opis_NIP1_MAL=NIP-1(2) małżonka"}));
 
     const QStringList dependencies = form.Lines(Zaleznosci);
@@ -96,12 +97,13 @@ TEST_F(Pit37, CutsTheDeductionsOfPitOToIncomeAndTax) {
 
     form.Request(SprawdzObliczone, taxReturn, 102, 0, true);
     form.Request(SprawdzObliczone, taxReturn, 115, 0, true);
-    EXPECT_THAT(form.Messages(),
-                IsSupersetOf({"0 102 Nie wpisano przychodów podatnika a w PIT-O wpisano odliczenia od przychodów.",
-                              "0 115 Nie wpisano przychodów małżonka a w PIT-O wpisano odliczenia od podatku.",
-                              "3 102 Skorygowano kwotę odliczeń z zał.PIT-O podatnika do wysokości dochodu z poz.100.",
-                              "3 115 Skorygowano kwotę odliczeń z PIT-O małżonka tak aby suma odliczeń z poz.114 i 115 nie "
-                              "przekraczałakwoty podatku po odjęciu kwoty składek zdrowotnych."}));
+    EXPECT_THAT(
+        form.Messages(),
+        IsSupersetOf({"0 102 Nie wpisano przychodów podatnika a w PIT-O wpisano odliczenia od przychodów.",
+                      "0 115 Nie wpisano przychodów małżonka a w PIT-O wpisano odliczenia od podatku.",
+                      "3 102 Skorygowano kwotę odliczeń z zał.PIT-O podatnika do wysokości dochodu z poz.100.",
+                      "3 115 Skorygowano kwotę odliczeń z PIT-O małżonka tak aby suma odliczeń z poz.114 i 115 nie "
+                      "przekraczałakwoty podatku po odjęciu kwoty składek zdrowotnych."}));
 
     taxReturn.Values[112] = "1200";
     EXPECT_EQ(form.Calculate(taxReturn, 114), "") << "never a negative deduction";

@@ -42,8 +42,8 @@ TEST_F(Runtime, AModuleThatCalculatedAndPaintedLeavesNothingBehind) {
         painter.scale(0.1, 0.1);
         qint32 right = 0;
         qint32 bottom = 0;
-        EXPECT_EQ(form.Library.Find<tMalujSF>("MalujSF")(1, &painter, {0, 0, 1900, 2800}, 2, document.Handle(), 0, right,
-                                                         bottom, {}, 0, 0),
+        EXPECT_EQ(form.Library.Find<tMalujSF>("MalujSF")(1, &painter, {0, 0, 1900, 2800}, 2, document.Handle(), 0,
+                                                         right, bottom, {}, 0, 0),
                   0);
         EXPECT_EQ(QSize(right, bottom), QSize(1900, 2800));
         EXPECT_TRUE(platform::IsLibraryLoaded(program.Path("FORMKIT4.DLL")));

@@ -26,9 +26,7 @@ public:
             wynik(fromReturn);
             return koniecPol();
         }
-        case 5:
-            wynik(1);
-            return Pola().Komunikat(zamiastNiezgodnosci, "must be 1");
+        case 5: wynik(1); return Pola().Komunikat(zamiastNiezgodnosci, "must be 1");
         case 6: throw std::runtime_error("rule 6");
         }
     }
