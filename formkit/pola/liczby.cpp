@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,6 +30,26 @@ bool UsunKreske(QString& tekst, QChar separator) {
     if (miejsce >= 0)
         tekst.remove(miejsce, std::size(kreska));
     return miejsce >= 0;
+}
+
+/// Nearly every value that a rule reads is just digits and a comma. Both numbers here are exact, so their quotient is
+/// the same as the general reading gives.
+std::optional<Real> ProstaKwota(QStringView tekst) {
+    if (tekst.size() > std::numeric_limits<Real>::digits10 || tekst.isEmpty() || tekst == u",")
+        return {};
+    quint64 cyfry = 0;
+    quint64 dzielnik = 0;
+    for (const QChar znak : tekst) {
+        if (znak >= u'0' && znak <= u'9') {
+            cyfry = cyfry * 10 + (znak.unicode() - u'0');
+            dzielnik *= 10;
+        } else if (znak == u',' && dzielnik == 0) {
+            dzielnik = 1;
+        } else {
+            return {};
+        }
+    }
+    return static_cast<Real>(cyfry) / static_cast<Real>(std::max<quint64>(dzielnik, 1));
 }
 
 /// A number this close below a half or a whole is one that binary arithmetic has just missed.
@@ -71,6 +92,10 @@ QString PROCNATEKST(const tKontekstPol& kontekst, Real procent) noexcept {
 }
 
 Real TEKSTNAKWOTE_A(const QString& tekst, int& kod, QChar dziesietny, QChar tysiecy) noexcept {
+    kod = 0;
+    if (const std::optional<Real> prosta = ProstaKwota(tekst))
+        return *prosta;
+
     QString liczba = tekst;
     if (liczba.contains(u'-') && !UsunKreske(liczba, u','))
         UsunKreske(liczba, dziesietny);

@@ -29,6 +29,8 @@ TEST(Conversions, WritesNumbers) {
 TEST(Conversions, ReadsAmountsAsTheyAreTyped) {
     const std::tuple<const char*, Real, int> cases[] = {
         {"1 234,-", 1234, 0},
+        {"98765432101,23", 98765432101.23L, 0},
+        {",", 0, 2},
         {"12,5 %", 12.5L, 0},
         {"  -0,07", -0.07L, 0},
         {"1005.960000000", 1005.96L, 0},
