@@ -66,7 +66,7 @@ platform::Handle DajZasob(const QString& nazwa) noexcept {
 
 constexpr tInstancjaModulu instancja{DajZasob};
 
-tOdpowiedz OZadaniu(tObliczenia& obliczenia, tKodModulu kod, const tZadanieObliczen& zadanie, bool dokument) {
+std::intptr_t OZadaniu(tObliczenia& obliczenia, tKodModulu kod, const tZadanieObliczen& zadanie, bool dokument) {
     switch (kod) {
     case Oblicz: return obliczenia.Oblicz(zadanie, dokument);
     case SprawdzObliczone: return obliczenia.SprawdzObliczone(zadanie, dokument);
@@ -103,6 +103,7 @@ tOdpowiedz OObliczeniach(tModulFormularza& modul, tKodModulu kod, std::intptr_t 
     case NastepneDzialanie: return static_cast<int>(obliczenia.NastepneDzialanie().value_or(tDzialanie()));
     case ZakresDzialania: return ZeSlow(obliczenia.ZakresDzialania().Od, obliczenia.ZakresDzialania().Do);
     case UstawOpcjeWyswietlania: obliczenia.OpcjeWyswietlania = {tak(0), tak(1), tak(2), tak(3)}; return 0;
+    case KoniecObliczen: return 0; // a run leaves nothing to free: the tables of sub-fields never change
     case UstawOpcjeObliczen: obliczenia.OpcjaObliczen = tak(0); return 0;
     case tKodModulu::TekstNaKwote: return BlokRekordu(::TekstNaKwote(platform::BlockText(MlodszeSlowo(parametr))));
     case FormatDaty: return Blok(tZapisLiczb().WzorDaty.toString());
@@ -111,7 +112,7 @@ tOdpowiedz OObliczeniach(tModulFormularza& modul, tKodModulu kod, std::intptr_t 
     }
 }
 
-tOdpowiedz OPolozeniu(const std::optional<tPolozeniePola>& polozenie, tKodModulu kod) {
+std::intptr_t OPolozeniu(const std::optional<tPolozeniePola>& polozenie, tKodModulu kod) {
     if (!polozenie)
         return 0;
     const auto& [strona, typ, rodzaj, prostokat] = *polozenie;
@@ -124,7 +125,7 @@ tOdpowiedz OPolozeniu(const std::optional<tPolozeniePola>& polozenie, tKodModulu
 }
 
 std::vector<tLiniaWyniku> PonumerowaneWartosci(std::vector<tLiniaWyniku> linie) {
-    for (int numer = 0; tLiniaWyniku & linia : linie)
+    for (int numer = 0; auto& linia : linie)
         linia.Tekst = QString::number(++numer) + '=' + QString::number(linia.Wartosc);
     return linie;
 }
