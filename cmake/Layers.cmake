@@ -65,7 +65,8 @@ function(vexa_add_layer target)
 
     if(ARG_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
-        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        # Without the explicit list, an existing build would not notice a new header that needs moc.
+        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${headers}")
         vexa_use_pch(${target} widgets)
     else()
         vexa_use_pch(${target} core)
