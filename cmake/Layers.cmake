@@ -65,8 +65,9 @@ function(vexa_add_layer target)
 
     if(ARG_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
-        # Without the explicit list, an existing build would not notice a new header that needs moc.
-        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${headers}")
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        # The moc step watches only the files that it saw last time, and would miss a newly globbed header.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
         vexa_use_pch(${target} widgets)
     else()
         vexa_use_pch(${target} core)
