@@ -26,7 +26,7 @@ struct tFormatPola {
     tSkladnikiDaty SkladnikiDaty = pelnaData;
 };
 
-struct tOpcjeWyswietlania {
+struct tOpcjeZapisu {
     bool ZeraKwot = false;
     bool ZeraNumerow = false;
     bool GrupujTysiace = false;
@@ -83,7 +83,7 @@ struct tKontekstPol {
     // The module.
     tPolaModulu* Modul = nullptr;
     tZapisLiczb Zapis;
-    tOpcjeWyswietlania Opcje;
+    tOpcjeZapisu Opcje;
     void* Wlasciciel = nullptr; ///< for DodajKomunikat
     void (*DodajKomunikat)(tKontekstPol& kontekst, tRodzajKomunikatu rodzaj, const QString& tekst) = nullptr;
 

@@ -13,9 +13,9 @@ namespace {
 
 /// Lets no exception into the program. A module without a registered form answers 0 to everything.
 template <class Praca>
-std::invoke_result_t<Praca, tModulFormularza&> WModule(Praca praca) noexcept {
+std::invoke_result_t<Praca, tModul&> WModule(Praca praca) noexcept {
     try {
-        if (tModulFormularza* const modul = Modul())
+        if (tModul* const modul = Modul())
             return praca(*modul);
     } catch (const std::exception& wyjatek) {
         platform::ShowError(QString("Błąd w module formularza: ") + wyjatek.what());
@@ -27,7 +27,7 @@ std::invoke_result_t<Praca, tModulFormularza&> WModule(Praca praca) noexcept {
 
 quint8 MALUJSF(tIdOkna okno, QPainter* painter, const QRectF& obcinanie, quint16 strona, platform::Handle dane, quint16,
                qint32& prawy, qint32& dolny, tFlagiDruku flagi, quint16, quint16 tag) noexcept {
-    return WModule([&](tModulFormularza& modul) -> quint8 {
+    return WModule([&](tModul& modul) -> quint8 {
         if (!painter || !modul.Strony.Jest(strona))
             return 0;
         tObszar zasieg;
@@ -39,7 +39,7 @@ quint8 MALUJSF(tIdOkna okno, QPainter* painter, const QRectF& obcinanie, quint16
 }
 
 quint16 DAJMINMAXSF(quint16 strona, int& x1, int& y1, int& x2, int& y2) noexcept {
-    return WModule([&](tModulFormularza& modul) -> quint16 {
+    return WModule([&](tModul& modul) -> quint16 {
         if (!modul.Strony.Jest(strona))
             return strona;
         const tObszar zasieg = modul.Strony.Zmierz(strona);
@@ -49,5 +49,5 @@ quint16 DAJMINMAXSF(quint16 strona, int& x1, int& y1, int& x2, int& y2) noexcept
 }
 
 std::intptr_t DAJPARAMF(tKodModulu kod, std::intptr_t parametr) noexcept {
-    return WModule([&](tModulFormularza& modul) { return Odpowiedz(modul, kod, parametr); });
+    return WModule([&](tModul& modul) { return Odpowiedz(modul, kod, parametr); });
 }

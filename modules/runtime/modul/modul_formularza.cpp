@@ -34,11 +34,11 @@ void UstawKolory(tStanDruku& stan, const QMap<int, QRgb>& kolory) {
 
 } // namespace
 
-tModulFormularza::tModulFormularza(tDefinicjaFormularza definicja)
+tModul::tModul(tDefinicjaFormularza definicja)
     : Definicja(std::move(definicja)), Strony(Definicja), Obliczenia(Definicja, Strony.PolaModulu()),
       KoloryDomyslne(StanDruku().KoloryFormularza), KolejnoscObliczen(SpakujZakresy(Definicja.KolejnoscObliczen)) {}
 
-tModulFormularza::~tModulFormularza() {
+tModul::~tModul() {
     Wejscia().UsunPictures(&StanDruku().Rysunki);
 }
 
@@ -52,7 +52,7 @@ tBladRejestracji SprawdzDefinicje(const tDefinicjaFormularza& definicja) {
     return std::ssize(papier.PolozeniaNaArkuszu) == stron ? tBladRejestracji::Brak : tBladRejestracji::PolozeniaStron;
 }
 
-std::unique_ptr<tModulFormularza> RejestrujFormularz(tDefinicjaFormularza definicja) {
+std::unique_ptr<tModul> RejestrujFormularz(tDefinicjaFormularza definicja) {
     if (const tBladRejestracji blad = SprawdzDefinicje(definicja); blad != tBladRejestracji::Brak) {
         platform::ShowError(QString("Błąd nr %1 w module %2 !").arg(static_cast<int>(blad)).arg(definicja.Nazwa));
         return nullptr;
@@ -61,10 +61,10 @@ std::unique_ptr<tModulFormularza> RejestrujFormularz(tDefinicjaFormularza defini
     Wejscia();
     WiazRysowanie(StanDruku().Wejscia);
     UstawKolory(StanDruku(), definicja.Kolory);
-    return std::make_unique<tModulFormularza>(std::move(definicja));
+    return std::make_unique<tModul>(std::move(definicja));
 }
 
-tModulFormularza* Modul() {
-    static const std::unique_ptr<tModulFormularza> modul = RejestrujFormularz(DefinicjaFormularza());
+tModul* Modul() {
+    static const std::unique_ptr<tModul> modul = RejestrujFormularz(DefinicjaFormularza());
     return modul.get();
 }

@@ -8,14 +8,14 @@
 #include <memory>
 
 /// A registered form. It lives until its module is unloaded and serves every document of that form.
-struct tModulFormularza {
-    explicit tModulFormularza(tDefinicjaFormularza definicja);
-    ~tModulFormularza();
-    Q_DISABLE_COPY_MOVE(tModulFormularza)
+struct tModul {
+    explicit tModul(tDefinicjaFormularza definicja);
+    ~tModul();
+    Q_DISABLE_COPY_MOVE(tModul)
 
     const tDefinicjaFormularza Definicja;
     tStronyModulu Strony;
-    tObliczenia Obliczenia;
+    tObliczeniaModulu Obliczenia;
 
     const decltype(tStanDruku::KoloryFormularza) KoloryDomyslne;
     const QString KolejnoscObliczen; ///< packed once, as every run asks for it
@@ -28,7 +28,7 @@ enum class tBladRejestracji { Brak = 0, PolozeniaStron = 1000, Arkusze = 1001, S
 tBladRejestracji SprawdzDefinicje(const tDefinicjaFormularza& definicja);
 
 /// Null, after a message, when the form's tables do not fit each other.
-std::unique_ptr<tModulFormularza> RejestrujFormularz(tDefinicjaFormularza definicja);
+std::unique_ptr<tModul> RejestrujFormularz(tDefinicjaFormularza definicja);
 
 /// This module's form, registered at the first call; null when it was refused.
-tModulFormularza* Modul();
+tModul* Modul();

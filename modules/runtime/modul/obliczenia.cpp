@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-tObliczenia::tObliczenia(const tDefinicjaFormularza& definicja, tPolaModulu& polaModulu)
+tObliczeniaModulu::tObliczeniaModulu(const tDefinicjaFormularza& definicja, tPolaModulu& polaModulu)
     : definicja_(definicja), polaModulu_(polaModulu), kopie_(ZrodlaKopii(definicja.Zaleznosci)) {
     for (const tZaleznosciOd& zaleznosci : definicja.Zaleznosci)
         przeglad_.Aliasy << zaleznosci.Alias;
     przeglad_.Aliasy.removeDuplicates();
 }
 
-void tObliczenia::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zadanie) {
+void tObliczeniaModulu::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zadanie) {
     tKontekstPol& kontekst = pola.Kontekst;
     kontekst.Modul = &polaModulu_;
     kontekst.Opcje = OpcjeWyswietlania;
@@ -18,15 +18,15 @@ void tObliczenia::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zadanie) 
     kontekst.StawkiZUS = zadanie.StawkiZUS;
 }
 
-void tObliczenia::Zakoncz(tPolaFormul& pola) {
+void tObliczeniaModulu::Zakoncz(tPolaFormul& pola) {
     ostatniDokument_ = pola.Kontekst.Dostep.Metoda;
     for (tKomunikat& komunikat : pola.Komunikaty)
         komunikaty_.push_back({ostatniDokument_, std::move(komunikat)});
     kolejkaDzialan_.assign(pola.Zlecenia.begin(), pola.Zlecenia.end());
 }
 
-std::intptr_t tObliczenia::Zapytaj(tProceduraRegul* reguly, const tZadanieObliczen& zadanie, bool dokument,
-                                   bool sprawdzanie) {
+std::intptr_t tObliczeniaModulu::Zapytaj(tProceduraRegul* reguly, const tZadanieObliczen& zadanie, bool dokument,
+                                         bool sprawdzanie) {
     if (!definicja_.SprawdzIOblicz)
         return 0;
     if (!reguly)
@@ -45,19 +45,19 @@ std::intptr_t tObliczenia::Zapytaj(tProceduraRegul* reguly, const tZadanieOblicz
     return pola.Kontekst.Odpowiedz(pola.Kontekst.JestWynik);
 }
 
-std::intptr_t tObliczenia::Oblicz(const tZadanieObliczen& zadanie, bool dokument) {
+std::intptr_t tObliczeniaModulu::Oblicz(const tZadanieObliczen& zadanie, bool dokument) {
     return Zapytaj(definicja_.SprawdzIOblicz, zadanie, dokument, false);
 }
 
-std::intptr_t tObliczenia::SprawdzObliczone(const tZadanieObliczen& zadanie, bool dokument) {
+std::intptr_t tObliczeniaModulu::SprawdzObliczone(const tZadanieObliczen& zadanie, bool dokument) {
     return Zapytaj(definicja_.SprawdzIOblicz, zadanie, dokument, true);
 }
 
-std::intptr_t tObliczenia::PoZmianiePola(const tZadanieObliczen& zadanie, bool dokument) {
+std::intptr_t tObliczeniaModulu::PoZmianiePola(const tZadanieObliczen& zadanie, bool dokument) {
     return Zapytaj(definicja_.PoZmianiePola, zadanie, dokument, false);
 }
 
-std::intptr_t tObliczenia::Formatuj(const tZadanieObliczen& zadanie) {
+std::intptr_t tObliczeniaModulu::Formatuj(const tZadanieObliczen& zadanie) {
     if (!definicja_.SprawdzIOblicz)
         return 0;
     tPolaFormul pola(zadanie.Dane);
@@ -67,15 +67,15 @@ std::intptr_t tObliczenia::Formatuj(const tZadanieObliczen& zadanie) {
     return odpowiedz;
 }
 
-void tObliczenia::SprawdzPole(const tZadanieObliczen& zadanie) {
+void tObliczeniaModulu::SprawdzPole(const tZadanieObliczen& zadanie) {
     SprawdzWartosci(zadanie, zadanie.Pole);
 }
 
-void tObliczenia::SprawdzStronice(const tZadanieObliczen& zadanie) {
+void tObliczeniaModulu::SprawdzStronice(const tZadanieObliczen& zadanie) {
     SprawdzWartosci(zadanie, {});
 }
 
-void tObliczenia::SprawdzWartosci(const tZadanieObliczen& zadanie, std::optional<int> tylkoPole) {
+void tObliczeniaModulu::SprawdzWartosci(const tZadanieObliczen& zadanie, std::optional<int> tylkoPole) {
     if (!definicja_.SprawdzIOblicz)
         return;
     tPolaFormul pola(zadanie.Dane);
@@ -99,13 +99,13 @@ void tObliczenia::SprawdzWartosci(const tZadanieObliczen& zadanie, std::optional
     Zakoncz(pola);
 }
 
-std::optional<tFormatPola> tObliczenia::FormatPola(int pole) {
+std::optional<tFormatPola> tObliczeniaModulu::FormatPola(int pole) {
     tPolaFormul pola(0);
     Przygotuj(pola, {});
     return pola.WybierzPole(pole) ? std::optional(pola.Kontekst.Format) : std::nullopt;
 }
 
-std::optional<tKomunikat> tObliczenia::NastepnyKomunikat() {
+std::optional<tKomunikat> tObliczeniaModulu::NastepnyKomunikat() {
     using enum tRodzajKomunikatu;
     for (const tRodzajKomunikatu rodzaj : {Blad, Wazny, Zwykly, Informacja}) {
         const auto znaleziony = std::ranges::find_if(komunikaty_, [&](const tKomunikatDokumentu& czekajacy) {
@@ -120,7 +120,7 @@ std::optional<tKomunikat> tObliczenia::NastepnyKomunikat() {
     return {};
 }
 
-std::optional<tDzialanie> tObliczenia::NastepneDzialanie() {
+std::optional<tDzialanie> tObliczeniaModulu::NastepneDzialanie() {
     if (kolejkaDzialan_.empty())
         return {};
     const tZlecenie zlecenie = kolejkaDzialan_.front();

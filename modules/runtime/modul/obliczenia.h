@@ -9,11 +9,11 @@
 ///
 /// The module is shared by all documents of its form, and a request about one may set off a whole run for another.
 /// So a request works on its own tPolaFormul and leaves something here only when it ends.
-class tObliczenia {
+class tObliczeniaModulu {
 public:
-    tObliczenia(const tDefinicjaFormularza& definicja, tPolaModulu& polaModulu);
+    tObliczeniaModulu(const tDefinicjaFormularza& definicja, tPolaModulu& polaModulu);
 
-    tOpcjeWyswietlania OpcjeWyswietlania;
+    tOpcjeZapisu OpcjeWyswietlania;
     bool OpcjaObliczen = true;
 
     // About one field; these answer the words (tFlagiWyniku, text block).

@@ -66,7 +66,7 @@ platform::Handle DajZasob(const QString& nazwa) noexcept {
 
 constexpr tInstancjaModulu instancja{DajZasob};
 
-std::intptr_t OZadaniu(tObliczenia& obliczenia, tKodModulu kod, const tZadanieObliczen& zadanie, bool dokument) {
+std::intptr_t OZadaniu(tObliczeniaModulu& obliczenia, tKodModulu kod, const tZadanieObliczen& zadanie, bool dokument) {
     switch (kod) {
     case Oblicz: return obliczenia.Oblicz(zadanie, dokument);
     case SprawdzObliczone: return obliczenia.SprawdzObliczone(zadanie, dokument);
@@ -80,8 +80,8 @@ std::intptr_t OZadaniu(tObliczenia& obliczenia, tKodModulu kod, const tZadanieOb
     }
 }
 
-tOdpowiedz OObliczeniach(tModulFormularza& modul, tKodModulu kod, std::intptr_t parametr) {
-    tObliczenia& obliczenia = modul.Obliczenia;
+tOdpowiedz OObliczeniach(tModul& modul, tKodModulu kod, std::intptr_t parametr) {
+    tObliczeniaModulu& obliczenia = modul.Obliczenia;
     const auto tak = [&](int bajt) { return Bajt(parametr, bajt) == 1; };
     switch (kod) {
     case Oblicz:
@@ -130,7 +130,7 @@ std::vector<tLiniaWyniku> PonumerowaneWartosci(std::vector<tLiniaWyniku> linie) 
     return linie;
 }
 
-tOdpowiedz OPolach(tModulFormularza& modul, tKodModulu kod, std::intptr_t parametr) {
+tOdpowiedz OPolach(tModul& modul, tKodModulu kod, std::intptr_t parametr) {
     tStronyModulu& strony = modul.Strony;
     const int pole = MlodszeSlowo(parametr);
     const int kratka = Bajt(parametr, 2);
@@ -167,7 +167,7 @@ int StronaNaArkuszu(const tPapier& papier, int numer, int polowa) {
     return polowa == 1 ? pierwsza : polowa == 2 ? druga : numer;
 }
 
-tOdpowiedz OPapierze(tModulFormularza& modul, tKodModulu kod, std::intptr_t parametr) {
+tOdpowiedz OPapierze(tModul& modul, tKodModulu kod, std::intptr_t parametr) {
     const tPapier& papier = modul.Definicja.Papier;
     const int numer = MlodszeSlowo(parametr);
     switch (kod) {
@@ -183,7 +183,7 @@ tOdpowiedz OPapierze(tModulFormularza& modul, tKodModulu kod, std::intptr_t para
     }
 }
 
-tOdpowiedz OWygladzie(tModulFormularza& modul, tKodModulu kod, std::intptr_t parametr) {
+tOdpowiedz OWygladzie(tModul& modul, tKodModulu kod, std::intptr_t parametr) {
     tStanDruku& stan = StanDruku();
     const auto jestKolor = [&](std::intptr_t numer) { return numer >= 1 && numer <= stan.LiczbaKolorow; };
     switch (kod) {
@@ -210,7 +210,7 @@ tOdpowiedz OWygladzie(tModulFormularza& modul, tKodModulu kod, std::intptr_t par
     }
 }
 
-tOdpowiedz ORysowaniu(tModulFormularza&, tKodModulu kod, std::intptr_t parametr) {
+tOdpowiedz ORysowaniu(tModul&, tKodModulu kod, std::intptr_t parametr) {
     const auto okno = static_cast<tIdOkna>(parametr);
     switch (kod) {
     case PrzerwijRysowanie: PrzerwijMalowanie(okno); return 0;
@@ -226,7 +226,7 @@ tOdpowiedz ORysowaniu(tModulFormularza&, tKodModulu kod, std::intptr_t parametr)
     }
 }
 
-tOdpowiedz ODokumencie(tModulFormularza& modul, tKodModulu kod, std::intptr_t parametr) {
+tOdpowiedz ODokumencie(tModul& modul, tKodModulu kod, std::intptr_t parametr) {
     const tDefinicjaFormularza& forma = modul.Definicja;
     const int pole = StarszeSlowo(parametr);
     return modul.Obliczenia.OdczytajDokument(MlodszeSlowo(parametr), [&](const tOdczyt& dokument) -> tOdpowiedz {
@@ -243,7 +243,7 @@ tOdpowiedz ODokumencie(tModulFormularza& modul, tKodModulu kod, std::intptr_t pa
     });
 }
 
-tOdpowiedz InfoFormularza(tModulFormularza& modul, tKodModulu kod, std::intptr_t) {
+tOdpowiedz InfoFormularza(tModul& modul, tKodModulu kod, std::intptr_t) {
     const tDefinicjaFormularza& forma = modul.Definicja;
     switch (kod) {
     case Znacznik: return znacznikInterfejsu;
@@ -270,7 +270,7 @@ tOdpowiedz InfoFormularza(tModulFormularza& modul, tKodModulu kod, std::intptr_t
 
 } // namespace
 
-std::intptr_t Odpowiedz(tModulFormularza& modul, tKodModulu kod, std::intptr_t parametr) {
+std::intptr_t Odpowiedz(tModul& modul, tKodModulu kod, std::intptr_t parametr) {
     kod = static_cast<tKodModulu>(Bajt(static_cast<std::intptr_t>(kod), 0));
     if (!Zna(modul.Definicja.Generacja, kod))
         return 0;

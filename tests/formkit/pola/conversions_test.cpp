@@ -7,11 +7,11 @@
 #include <cmath>
 
 TEST(Conversions, WritesNumbers) {
-    const tOpcjeWyswietlania grouped{.GrupujTysiace = true};
+    const tOpcjeZapisu grouped{.GrupujTysiace = true};
     const struct {
         Real Number;
         int Width, Decimals;
-        tOpcjeWyswietlania Options;
+        tOpcjeZapisu Options;
         const char* Text;
     } cases[] = {
         {1234567.5L, 0, 2, {}, "1234567,50"},
