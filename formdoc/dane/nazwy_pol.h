@@ -38,6 +38,8 @@ public:
     quint16 PoleGlowne(quint16 kopia) const { return polaGlowne_.value(kopia); }
 
 private:
+    void ZnajdzImiennikow();
+
     QList<tNazwaPola> nazwy_;
     QHash<quint16, QString> nazwyWgPola_;
     QHash<QString, quint16> polaWgNazwy_;

@@ -15,11 +15,14 @@
 
 class TCustomFormul;
 class TObliczenia;
+class TSpisDokumentow;
 class tBaza;
 
 using tZdarzenieObliczen = TMetoda<TCustomFormul&>;
 /// Gets the document and whether it has messages.
 using TRBledyEvent = std::function<void(TCustomFormul& formularz, bool saKomunikaty)>;
+
+inline constexpr char formatDatyFormularza[] = "yyyyMMdd";
 
 enum class tPlikPomocy { Strona = 1, Archiwum = 2 };
 
@@ -172,7 +175,7 @@ public:
     // ---- The saved document (formdoc/zapis/) ----
 
     /// False when the base holds no such document, or cannot be read: then NieczytelnyPlik names it.
-    bool Wczytaj(int rok, const QString& opis, const QString& sekcja, const QString& katalog);
+    bool Wczytaj(const QString& opis, const QString& sekcja, const QString& katalog);
     /// An empty section saves a new document. True only when all of it is on the disk.
     bool Zapisz(int rok, int miesiac, const QString& opis, const QString& sekcja, const QString& katalog);
     /// Answers whether the document existed and is gone; `opis` receives its description.
@@ -224,12 +227,12 @@ protected:
     virtual void PoOdczycie(tBaza& /*baza*/) {}
     virtual void ZapiszDodatki(tBaza& /*baza*/, const QString& /*sekcja*/) {}
     /// The base is on the disk by now.
-    virtual void ZapiszWSpisie(tBaza& /*spis*/) {}
+    virtual void ZapiszWSpisie(TSpisDokumentow& /*spis*/, const QString& /*opis*/) {}
 
 private:
     void PoznajFormularz();
     void WczytajNazwyPol();
-    bool WczytajZBazy(tBaza& baza);
+    void WczytajZBazy(tBaza& baza);
     void ZapiszDoBazy(tBaza& baza, const QString& opis);
     platform::Handle Blok() const { return dane_->DajBlokDanych(); }
 

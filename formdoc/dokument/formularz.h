@@ -55,7 +55,7 @@ private:
     void WczytajDodatki(tBaza& baza) override;
     void PoOdczycie(tBaza& baza) override;
     void ZapiszDodatki(tBaza& baza, const QString& sekcja) override;
-    void ZapiszWSpisie(tBaza& spis) override;
+    void ZapiszWSpisie(TSpisDokumentow& spis, const QString& opis) override;
     void ZbadajModulTransferu();
     void PrzeladujTabele();
 

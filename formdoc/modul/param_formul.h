@@ -42,7 +42,7 @@ public:
     /// Loads a library of the program directory by its bare name and fits the store to it.
     platform::LoadError LadujModul(const QString& nazwaZbioru);
     /// Loads NazwaZbioruDLL and reads the settings.
-    void Wczytaj();
+    platform::LoadError Wczytaj();
     void Zapisz() const;
 
     const TModulFormularza& Modul() const { return modul_; }

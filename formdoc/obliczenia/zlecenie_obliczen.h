@@ -9,12 +9,13 @@ inline constexpr TNrPola zadnePole = IdPola(ostatniePoleFormularza + 1, wszystki
 inline constexpr TNrPola calyFormularz = IdPola(0, wszystkieStronice);
 
 struct tZlecenieObliczen {
-    /// Unless it is also `Od`, this field was just typed and keeps its value.
     TNrPola Zmienione = zadnePole;
     TNrPola Od = calyFormularz;
     /// Once a value changes, the calculation goes on past this field to the end.
     TNrPola Do = calyFormularz;
-    /// Puts every value of the range into its display form, not only the changed one.
+    /// The changed field was just typed: it is put into its display form and keeps its value.
+    bool Wpisane = false;
+    /// Puts every value of the range into its display form.
     bool FormatujZakres = false;
     /// Changes no value, and takes those that differ from the calculated ones as typed over them.
     bool TylkoSprawdz = false;

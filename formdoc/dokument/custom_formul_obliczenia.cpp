@@ -1,0 +1,89 @@
+// The calculations that a document offers; formdoc/obliczenia/ carries them out.
+
+#include "formdoc/dokument/custom_formul.h"
+
+#include "formdoc/dokument/tekst_wartosci.h"
+#include "formdoc/obliczenia/obliczenia.h"
+
+bool TCustomFormul::Oblicz(const tZlecenieObliczen& zlecenie) {
+    return obliczenia_->Oblicz(zlecenie);
+}
+
+bool TCustomFormul::PrzeliczPoZmianie(TNrPola zmienione) {
+    return Oblicz({.Zmienione = zmienione, .Od = zmienione, .Wpisane = true});
+}
+
+bool TCustomFormul::ObliczCaly() {
+    return Oblicz({.FormatujZakres = true});
+}
+
+bool TCustomFormul::ObliczOdNowa() {
+    obliczenia_->ZapomnijNadpisane();
+    return ObliczCaly();
+}
+
+void TCustomFormul::SprawdzCaly() {
+    Oblicz({.TylkoSprawdz = true});
+}
+
+void TCustomFormul::SprawdzPrzedWydrukiem() {
+    UstawFlageDokumentu(true);
+    SprawdzCaly();
+}
+
+void TCustomFormul::ObliczPrzyOtwarciu() {
+    if (std::exchange(obliczonyPrzyOtwarciu_, true))
+        return;
+    if (ZBazy)
+        SprawdzCaly();
+    else
+        ObliczCaly();
+}
+
+void TCustomFormul::ObliczWzory(const QStringList& linie) {
+    QList<TNrPola> pola;
+    for (const QString& linia : linie) {
+        if (const TNrPola pole = PoleLinii(*this, linia); pole.Pole != 0)
+            pola << pole;
+    }
+    obliczenia_->Formatuj(pola);
+}
+
+bool TCustomFormul::Kontroluj(TNrPola od, TNrPola doPola, TNrPola zmienione) {
+    return obliczenia_->Kontroluj({zmienione, od, doPola});
+}
+
+int TCustomFormul::SprawdzPole(TNrPola klucz) {
+    return obliczenia_->SprawdzPole(klucz);
+}
+
+void TCustomFormul::UstawFlageDokumentu(bool flaga) {
+    if (std::exchange(flagaDokumentu_, flaga) != flaga)
+        obliczenia_->UniewaznijKomunikaty();
+}
+
+int TCustomFormul::Zagniezdzenie() const {
+    return obliczenia_->Zagniezdzenie();
+}
+
+void TCustomFormul::PodlaczZdarzenieObliczen(tZdarzenieObliczen sluchacz, bool dodaj) {
+    if (dodaj)
+        DodajZdarzenie(sluchaczeObliczen_, sluchacz);
+    else
+        UsunZdarzenie(sluchaczeObliczen_, sluchacz);
+}
+
+void TCustomFormul::PodlaczZdarzenieBledow(int numer, TRBledyEvent sluchacz) {
+    if (sluchacz)
+        sluchaczeBledow_[numer] = std::move(sluchacz);
+    else
+        sluchaczeBledow_.erase(numer);
+}
+
+void TCustomFormul::PowiadomOBledach() {
+    // A copy, because a listener may remove itself or another.
+    for (const auto& [numer, sluchacz] : std::map(sluchaczeBledow_)) {
+        if (sluchaczeBledow_.contains(numer))
+            sluchacz(*this, !Komunikaty.isEmpty());
+    }
+}

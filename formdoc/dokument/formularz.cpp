@@ -1,0 +1,65 @@
+#include "formdoc/dokument/formularz.h"
+
+#include "arvlib/core/ini_file.h"
+#include "arvlib/core/liczby.h"
+#include "formdoc/program/katalogi.h"
+
+namespace {
+
+constexpr char sekcjaSkali[] = "strukPodDoch";
+constexpr char sekcjaStawek[] = "StawkiZUS";
+
+} // namespace
+
+void TFormularz::Inicjuj(const QString& nazwa, int numer, bool cichy) {
+    TCustomFormul::Inicjuj(nazwa, numer, cichy);
+    PrzeladujTabele();
+}
+
+void TFormularz::PrzeladujTabele() {
+    przeladujSkale_ = UzywaSkaliPodatkowej();
+    przeladujStawki_ = UzywaStawekZUS();
+}
+
+void TFormularz::PrzedObliczeniem() {
+    if (std::exchange(przeladujSkale_, false))
+        WczytajStrukPodDoch();
+    if (std::exchange(przeladujStawki_, false))
+        WczytajStawkiZUS();
+}
+
+void TFormularz::WczytajStrukPodDoch() {
+    SkalaPodatkowa = TIniFile(PlikIniProgramu()).ReadSectionValues(sekcjaSkali);
+}
+
+void TFormularz::WczytajStawkiZUS() {
+    StawkiZUS = TIniFile(PlikIniProgramu()).ReadSectionValues(sekcjaStawek);
+}
+
+void TFormularz::UstawNrPodatnika(int numer) {
+    if (std::exchange(nrPodatnika_, numer) != numer)
+        PrzeladujTabele();
+}
+
+void TFormularz::UstawNrKontr(int numer) {
+    if (std::exchange(nrKontr_, numer) != numer)
+        PrzeladujTabele();
+}
+
+void TFormularz::DodajNrPracownika(int numer) {
+    pracownicy_ << numer;
+    PrzeladujTabele();
+}
+
+QString TFormularz::SpisPracownikow() const {
+    QStringList numery;
+    for (const int numer : pracownicy_)
+        numery << QString::number(numer);
+    return numery.join(',');
+}
+
+void TFormularz::UstawSpisPracownikow(const QString& spis) {
+    UsunPracownikow();
+    for (const QString& numer : spis.split(',', Qt::SkipEmptyParts))
+        DodajNrPracownika(TekstNaLiczbe(numer));
+}

@@ -1,0 +1,131 @@
+#include "formdoc/dokument/zatwierdzanie.h"
+
+#include "arvlib/core/liczby.h"
+#include "formdoc/dokument/custom_formul.h"
+#include "platform/code_page.h"
+#include "platform/message_box.h"
+#include "wzory/wzory.h"
+
+#include <algorithm>
+
+using enum tWynikZatwierdzenia;
+
+namespace {
+
+constexpr int miejscaWEdytorze = 10;
+constexpr int miejscaWyniku = 9;
+
+/// The help on a wrong entry is this plus the field's type.
+constexpr int pomocBlednegoZapisu = 800;
+
+/// The evaluator puts this before a piece of the formula that it could not read.
+constexpr QStringView znacznikBlednegoZapisu = u"xxx_";
+
+bool JestLiczba(tTypPola typ) {
+    return JestKwota(typ) || typ == tTypPola::Numer;
+}
+
+bool MaDzialania(const QString& tekst) {
+    return std::ranges::any_of(QStringView(u"+-/*"), [&](QChar znak) { return tekst.contains(znak); });
+}
+
+bool JestBlednaData(const TRBledu& blad) {
+    return blad.Tekst.startsWith("Błędna data w") || blad.Tekst.startsWith("Błędny rok w");
+}
+
+/// One text on its way into one field.
+struct TZatwierdzenie {
+    TCustomFormul& Formularz;
+    TNrPola Klucz;
+    tTypPola Typ;
+    const tTrybZatwierdzenia& Tryb;
+
+    tWynikZatwierdzenia Liczba(const QString& tekst) const {
+        const QString wzor = tekst.trimmed();
+        if (wzor.isEmpty() || Formularz.PoleZablokowane(Klucz))
+            return Zapisz(wzor);
+        if (wzor == Formularz.Dane().DajWzor(Klucz))
+            return BezZmian;
+
+        const Real wynik = OBLICZWZOR3(&wzor);
+        QString blad = BladWzoru();
+        if (blad.isEmpty())
+            return Zapisz(RealNaTekst(wynik, miejscaWyniku), MaDzialania(wzor) ? wzor : QString());
+        if (Tryb.Cichy)
+            return Tryb.PominBlednyWzor ? BezZmian : DoPoprawy;
+        if (blad.startsWith(znacznikBlednegoZapisu))
+            blad.replace(0, znacznikBlednegoZapisu.size(), "Błędny zapis: ");
+        return CzyPoprawi(blad) ? DoPoprawy : Zapisz(tekst);
+    }
+
+    /// Only the module can judge a date, and only a stored one.
+    tWynikZatwierdzenia Tekst(const QString& tekst) const {
+        tDaneFormul& dane = Formularz.Dane();
+        const QString poprzedni = dane.DajWartosc(Klucz);
+        const bool bylZmieniony = dane.Zmieniony;
+        dane.UstawWartosc(Klucz, tekst);
+
+        const bool blednaData = !Formularz.PoleZablokowane(Klucz) && Formularz.SprawdzPole(Klucz) > 0 &&
+                                std::ranges::any_of(Formularz.Komunikaty, JestBlednaData);
+        if (!blednaData || (!Tryb.Cichy && !CzyPoprawi("Błędny zapis: \n" + tekst)))
+            return Zapisz(tekst);
+
+        dane.UstawWartosc(Klucz, poprzedni);
+        dane.Zmieniony = bylZmieniony;
+        Formularz.SprawdzCaly();
+        return DoPoprawy;
+    }
+
+private:
+    tWynikZatwierdzenia Zapisz(const QString& wartosc, const QString& wzor = {}) const {
+        Formularz.Dane().UstawWartosc(Klucz, wartosc, wzor);
+        Formularz.PrzeliczPoZmianie(Klucz);
+        return Zapisane;
+    }
+
+    bool CzyPoprawi(const QString& blad) const {
+        if (Tryb.PrzedPytaniem)
+            Tryb.PrzedPytaniem();
+        platform::Beep();
+        return platform::AskYesNo(blad + "\n\nCzy poprawisz ?", pomocBlednegoZapisu + static_cast<int>(Typ));
+    }
+};
+
+} // namespace
+
+QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz) {
+    if (const QString wzor = formularz.Dane().DajWzor(klucz); !wzor.isEmpty())
+        return wzor;
+    const QString wartosc = formularz.DajWartosc(klucz);
+    if (wartosc.isEmpty() || !JestKwota(formularz.DajTypPola(klucz.Pole)))
+        return wartosc;
+    const Real kwota = KwotaZTekstu(wartosc);
+    return KodBleduKwoty == 0 ? FormatujKwote(kwota, miejscaWEdytorze) : wartosc;
+}
+
+tWynikZatwierdzenia ZatwierdzTekst(TCustomFormul& formularz, TNrPola klucz, const QString& tekst,
+                                   const tTrybZatwierdzenia& tryb) {
+    if (klucz.Pole == 0 || tekst == TekstDoEdycji(formularz, klucz))
+        return BezZmian;
+    if (!platform::IsStorable(tekst)) {
+        if (!tryb.Cichy)
+            platform::ShowError("Tekst zawiera znak, którego nie można zapisać w formularzu.");
+        return DoPoprawy;
+    }
+
+    // The document must outlive the question.
+    const TPodniesienie uzycie(formularz.Uzycia);
+    const TZatwierdzenie zatwierdzenie{formularz, klucz, formularz.DajTypPola(klucz.Pole), tryb};
+    return JestLiczba(zatwierdzenie.Typ) ? zatwierdzenie.Liczba(tekst) : zatwierdzenie.Tekst(tekst);
+}
+
+tWynikZatwierdzenia ZatwierdzKratke(TCustomFormul& formularz, TNrPola klucz, int kratka, bool zaznaczona) {
+    const QString flagi = formularz.DajWartosc(klucz);
+    if (klucz.Pole == 0 || kratka < 1 || FlagaPola(flagi, kratka) == zaznaczona)
+        return BezZmian;
+    const bool niezalezne = formularz.DajPolozeniePola(klucz, kratka).Typ == tTypPola::WieleKratek;
+    const QString nowe = UstawFlagePola(niezalezne ? flagi : QString(), kratka, zaznaczona);
+    formularz.UstawWartosc(klucz, nowe.contains('1') ? nowe : QString());
+    formularz.PrzeliczPoZmianie(klucz);
+    return Zapisane;
+}

@@ -1,0 +1,61 @@
+#include "formdoc/zapis/zapis_formularzy.h"
+
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/zapis/baza_formularzy.h"
+#include "formdoc/zapis/spis_dokumentow.h"
+
+TZapisFormularzy::TZapisFormularzy(const QString& katalog, int rok, int miesiac)
+    : katalog_(katalog), data_(rok, miesiac, 1) {}
+
+bool TZapisFormularzy::Dodaj(TCustomFormul& formularz, const QString& opis, const QString& sekcja) {
+    const QString plikModulu = formularz.DajParamFormul().NazwaZbioruDLL;
+    std::unique_ptr<tBaza>& baza = bazy_[plikModulu];
+    if (!baza)
+        baza = OtworzBazeModulu(katalog_, plikModulu);
+    if (!data_.isValid() || baza->Nieczytelny()) {
+        KomunikatBleduBazy(opis);
+        return false;
+    }
+
+    formularz.Katalog = katalog_;
+    formularz.DataFormularza = data_.toString(formatDatyFormularza);
+    formularz.KluczFormularza = sekcja.isEmpty() ? formularz.NazwaSekcji(NowyNumerWBazie(*baza)) : sekcja;
+    formularz.ZapiszDoBazy(*baza, opis);
+    dodane_.push_back({&formularz, baza.get(), opis});
+    return true;
+}
+
+bool TZapisFormularzy::UtrwalBazy() {
+    std::map<tBaza*, bool> naDysku;
+    bool wszystkie = true;
+    for (const tDokument& dokument : std::exchange(dodane_, {})) {
+        if (!naDysku.contains(dokument.Baza))
+            naDysku[dokument.Baza] = dokument.Baza->UpdateFile();
+        if (naDysku[dokument.Baza]) {
+            utrwalone_.push_back(dokument);
+        } else {
+            KomunikatBleduBazy(dokument.Opis);
+            wszystkie = false;
+        }
+    }
+    return wszystkie;
+}
+
+bool TZapisFormularzy::UtrwalSpis() {
+    TSpisDokumentow spis(katalog_);
+    for (const tDokument& dokument : utrwalone_)
+        dokument.Formularz->ZapiszWSpisie(spis, dokument.Opis);
+    return spis.UpdateFile();
+}
+
+void TZapisFormularzy::Zakoncz() {
+    for (const auto& [formularz, baza, opis] : utrwalone_) {
+        formularz->UstawOpis(opis);
+        formularz->ZBazy = true;
+        formularz->Dane().Zmieniony = false;
+        for (TFormularz* inny : ListaFormularzy()) {
+            if (formularz->JestPodobny(*inny) && inny->Wczytaj(opis, formularz->KluczFormularza, katalog_))
+                inny->SprawdzCaly();
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "arvlib/core/baza.h"
+
+#include <QDate>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class TCustomFormul;
+
+/// One save of documents into one folder, in the order of these methods. Each file is written once, however many
+/// of the documents it holds. A step that answers false has told the person.
+class TZapisFormularzy {
+public:
+    TZapisFormularzy(const QString& katalog, int rok, int miesiac);
+
+    /// Puts the document into its base, in memory. An empty section gives it a new one.
+    bool Dodaj(TCustomFormul& formularz, const QString& opis, const QString& sekcja);
+
+    /// Writes the bases of the documents added since the last call.
+    bool UtrwalBazy();
+    /// Lists the documents whose bases are on the disk in the folder's index, and writes that.
+    bool UtrwalSpis();
+
+    /// Marks the documents as saved, and has their other open instances read them again.
+    void Zakoncz();
+
+private:
+    struct tDokument {
+        TCustomFormul* Formularz = nullptr;
+        tBaza* Baza = nullptr;
+        QString Opis;
+    };
+
+    QString katalog_;
+    QDate data_;
+    std::map<QString, std::unique_ptr<tBaza>> bazy_; ///< by the module's file
+    std::vector<tDokument> dodane_;
+    std::vector<tDokument> utrwalone_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "formdoc/dane/haki_zestawu.h"
+#include "formdoc/zestaw/zaleznosci.h"
+
+#include <QHash>
+#include <QList>
+
+class TFormularz;
+class TZestawFormul;
+
+/// Keeps the members of a set in step.
+///
+/// Annexes always go first: the return calculates no field while an annex has work pending. Names and addresses
+/// flow both ways, and the return takes any annex's text that differs from its own; so an annex must have taken
+/// the return's new text before the return looks at it again.
+class TAktualizacjaZestawu final : public THakiZestawu {
+public:
+    explicit TAktualizacjaZestawu(const TZestawFormul& zestaw) : zestaw_(zestaw) {}
+
+    std::intptr_t DostepDoPolaZestawu(const tPytanieDostepu& pytanie) override;
+    void ZmianaPola(const QString& alias, quint16 pole) override;
+    void Aktualizuj(TCustomFormul& czlonek, const std::function<void()>& obliczenie) override;
+    bool PrzedPolem(TCustomFormul& czlonek) override;
+
+    /// Makes the whole of a member due.
+    void ZlecCaly(const TCustomFormul& czlonek) { oczekujace_[&czlonek] << tZakresPol(); }
+    /// After a change of members.
+    void Zapomnij(const TCustomFormul* czlonek);
+
+    const QList<TFormularz*>& Przeliczone() const { return przeliczone_; }
+
+    TZaleznosci Zaleznosci;
+    /// The member that is leaving: the others see it as present but empty, and it follows them no more.
+    TFormularz* Odlaczany = nullptr;
+
+private:
+    bool WykonajPrzeliczenia(bool takzeGlownego);
+    TFormularz* NastepnyDoPrzeliczenia(bool takzeGlownego) const;
+
+    const TZestawFormul& zestaw_;
+    QHash<const TCustomFormul*, QList<tZakresPol>> oczekujace_;
+    QList<TFormularz*> przeliczone_;
+    bool trwa_ = false;
+};

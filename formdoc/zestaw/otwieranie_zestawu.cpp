@@ -1,0 +1,212 @@
+#include "formdoc/zestaw/otwieranie_zestawu.h"
+
+#include "arvlib/core/ini_file.h"
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/program/katalogi.h"
+#include "formdoc/zestaw/zestaw_formul.h"
+#include "platform/message_box.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct tZeznanie {
+    const char* Nazwa;
+    const char* Modul;
+    const char* Symbol;
+};
+
+constexpr std::array zeznania{tZeznanie{"PIT36", "F_PIT36", "PIT-36(1)"}, tZeznanie{"PIT37", "F_PIT37", "PIT-37(1)"},
+                              tZeznanie{"PIT28", "F_PIT28", "PIT-28(7)"}};
+
+constexpr char znacznikNumeru[] = "_z";
+
+constexpr char sekcjaWyborow[] = "daneZestawuPIT2000";
+constexpr char kluczZeznania[] = "jakiPIT";
+constexpr char kluczPit11[] = "pit11_8B";
+constexpr char kluczPit11Malzonka[] = "pit11_8Bm";
+
+const tZeznanie* ZnajdzZeznanie(const QString& nazwa) {
+    const auto zeznanie = std::ranges::find(zeznania, nazwa, &tZeznanie::Nazwa);
+    return zeznanie == zeznania.end() ? nullptr : &*zeznanie;
+}
+
+/// The return's key, such as "PIT362000_z1"; an annex's is this, "_" and its alias.
+QString KluczZestawu(int numer, const QString& zeznanie) {
+    return zeznanie + QString::number(rokPodatkowy) + znacznikNumeru + QString::number(numer);
+}
+
+TZestawFormul* OtwartyZestaw(int numer, const QString& zeznanie) {
+    return ZestawFormularza(ZnajdzFormularz(KluczZestawu(numer, zeznanie), podatnikDomyslny));
+}
+
+QString PlikWyborow(bool utworzKatalog) {
+    return KatalogRoku(podatnikDomyslny, rokPodatkowy, utworzKatalog) + NazwaPlikuZestawow();
+}
+
+void ZapamietajWybor(const tWyborZestawu& wybor) {
+    TIniFile plik(PlikWyborow(true));
+    const QString numer = QString::number(wybor.Numer);
+    plik.WriteString(sekcjaWyborow, kluczZeznania + numer, wybor.Zeznanie);
+    plik.WriteBool(sekcjaWyborow, kluczPit11 + numer, wybor.Pit11);
+    plik.WriteBool(sekcjaWyborow, kluczPit11Malzonka + numer, wybor.Pit11Malzonka);
+}
+
+/// One press of OK.
+class TOtwieranie {
+public:
+    TOtwieranie(const tWyborZestawu& wybor, const tZeznanie& zeznanie, const tOknaZestawu& okna)
+        : wybor_(wybor), zeznanie_(zeznanie), okna_(okna), klucz_(KluczZestawu(wybor.Numer, wybor.Zeznanie)),
+          zestaw_(OtwartyZestaw(wybor.Numer, wybor.Zeznanie)) {}
+
+    TZestawFormul* Wykonaj() {
+        if (!(zestaw_ ? ZatwierdzEdycje() : ZamknijInneZestawy() && WczytajZestaw()))
+            return nullptr;
+        for (TFormularz* dokument : zestaw_->DokumentyZestawu())
+            dokument->ObliczPrzyOtwarciu();
+        OdlaczNiewybrane();
+        DolaczWybrane();
+
+        ZapamietajWybor(wybor_);
+        for (TFormularz* dokument : okna_.Otworz ? zestaw_->DokumentyZestawu() : QList<TFormularz*>())
+            okna_.Otworz(*dokument);
+        return zestaw_;
+    }
+
+private:
+    bool Wybrany(const tCzlonekZestawu& czlonek) const {
+        return wybor_.Zalaczniki.contains(czlonek.Alias, Qt::CaseInsensitive);
+    }
+
+    bool ZatwierdzEdycje() const {
+        const auto zatwierdz = [&](TFormularz* dokument) { return okna_.ZatwierdzEdycje(*dokument); };
+        return !okna_.ZatwierdzEdycje || std::ranges::all_of(zestaw_->DokumentyZestawu(), zatwierdz);
+    }
+
+    bool ZamknijInneZestawy() const {
+        while (!ListaZestawow().isEmpty()) {
+            TZestawFormul* inny = ListaZestawow().last();
+            if (okna_.Zamknij && inny->Glowny() && !okna_.Zamknij(*inny->Glowny()))
+                return false;
+            ZwolnijZestawZDokumentami(inny);
+        }
+        return true;
+    }
+
+    bool WczytajZestaw() {
+        zestaw_ = NowyZestaw();
+        bool wczytany = true;
+        PokazBladZaleznosci([&] { wczytany = zestaw_->Wczytaj(klucz_, podatnikDomyslny, rokPodatkowy); });
+        if (wczytany && (zestaw_->Glowny() || WczytajSamoZeznanie()))
+            return true;
+        ZwolnijZestawZDokumentami(zestaw_);
+        return false;
+    }
+
+    /// The set file does not list a return without annexes.
+    bool WczytajSamoZeznanie() {
+        // Annexes without their return mean that it could not be made, which the person has been told.
+        if (zestaw_->IleOtwartych() > 0)
+            return false;
+        TFormularz* glowny = WczytajFormularz(zeznanie_.Modul, klucz_, podatnikDomyslny, rokPodatkowy);
+        if (!glowny)
+            return false;
+        glowny->UstawOpis(zeznanie_.Symbol + (" : " + NazwaZestawu(wybor_.Numer)));
+        zestaw_->UzupelnijAliasy(*glowny);
+        return true;
+    }
+
+    void OdlaczNiewybrane() {
+        for (const tCzlonekZestawu& czlonek : QList(zestaw_->Czlonkowie())) {
+            if (!czlonek.Dokument || zestaw_->CzyGlowny(czlonek.Dokument) || Wybrany(czlonek))
+                continue;
+            PokazBladZaleznosci([&] { zestaw_->OdlaczOdZestawu(*czlonek.Dokument); });
+            if (!okna_.Zamknij || okna_.Zamknij(*czlonek.Dokument))
+                ZwolnijFormularz(czlonek.Dokument);
+        }
+    }
+
+    void DolaczWybrane() {
+        QList<TFormularz*> nowe;
+        for (tCzlonekZestawu czlonek : zestaw_->NieotwarteFormularze()) {
+            czlonek.Dokument = Wybrany(czlonek) ? DokumentZalacznika(czlonek) : nullptr;
+            if (!czlonek.Dokument)
+                continue;
+            zestaw_->DodajFormularz(czlonek);
+            nowe << czlonek.Dokument;
+        }
+        PokazBladZaleznosci([&] { zestaw_->BudujZaleznosci(); });
+        zestaw_->PrzeliczPoDolaczeniu(nowe);
+        for (TFormularz* zalacznik : nowe)
+            zalacznik->ObliczPrzyOtwarciu();
+    }
+
+    TFormularz* DokumentZalacznika(const tCzlonekZestawu& czlonek) const {
+        const QString klucz = klucz_ + '_' + czlonek.Alias;
+        TFormularz* otwarty = ZnajdzFormularz(klucz);
+        return otwarty ? otwarty : WczytajFormularz(czlonek.Formularz, klucz, podatnikDomyslny, rokPodatkowy);
+    }
+
+    /// A module's faulty dependency line must not keep the person from their data.
+    static void PokazBladZaleznosci(const std::function<void()>& krok) {
+        try {
+            krok();
+        } catch (const std::runtime_error& blad) {
+            platform::ShowError(blad.what());
+        }
+    }
+
+    const tWyborZestawu& wybor_;
+    const tZeznanie& zeznanie_;
+    const tOknaZestawu& okna_;
+    QString klucz_;
+    TZestawFormul* zestaw_;
+};
+
+} // namespace
+
+QString NazwaZestawu(int numer) {
+    return QChar('A' + numer - 1) + (" - Zestaw " + QString::number(numer));
+}
+
+int NumerZestawu(const TZestawFormul& zestaw) {
+    return zestaw.Glowny() ? zestaw.Glowny()->KluczFormularza.section(znacznikNumeru, 1).toInt() : 0;
+}
+
+QString ZeznanieZestawu(int numer) {
+    for (const tZeznanie& zeznanie : zeznania) {
+        if (OtwartyZestaw(numer, zeznanie.Nazwa))
+            return zeznanie.Nazwa;
+    }
+    const QString nazwa = TIniFile(PlikWyborow(false)).ReadString(sekcjaWyborow, kluczZeznania + QString::number(numer));
+    return ZnajdzZeznanie(nazwa) ? nazwa : QString();
+}
+
+tWyborZestawu DajWyborZestawu(int numer, const QString& zeznanie) {
+    const TIniFile plik(PlikWyborow(false));
+    tWyborZestawu wybor{.Numer = numer,
+                        .Zeznanie = zeznanie,
+                        .Pit11 = plik.ReadBool(sekcjaWyborow, kluczPit11 + QString::number(numer)),
+                        .Pit11Malzonka = plik.ReadBool(sekcjaWyborow, kluczPit11Malzonka + QString::number(numer))};
+
+    const TZestawFormul* otwarty = OtwartyZestaw(numer, zeznanie);
+    TZestawFormul zapisany;
+    if (!otwarty)
+        zapisany.WczytajSklad(KluczZestawu(numer, zeznanie), podatnikDomyslny, rokPodatkowy);
+    for (const tCzlonekZestawu& czlonek : (otwarty ? *otwarty : zapisany).Czlonkowie()) {
+        // Only a return goes by its module's name.
+        if ((czlonek.Dokument || !otwarty) && czlonek.Alias != czlonek.Formularz)
+            wybor.Zalaczniki << czlonek.Alias;
+    }
+    return wybor;
+}
+
+TZestawFormul* OtworzZestaw(const tWyborZestawu& wybor, const tOknaZestawu& okna) {
+    const tZeznanie* zeznanie = ZnajdzZeznanie(wybor.Zeznanie);
+    if (!zeznanie) {
+        platform::ShowInformation("Wpierw wybierz PIT");
+        return nullptr;
+    }
+    return TOtwieranie(wybor, *zeznanie, okna).Wykonaj();
+}

@@ -1,0 +1,49 @@
+#include "formdoc/zestaw/zapis_zestawu.h"
+
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/program/katalogi.h"
+#include "formdoc/zapis/zapis_formularzy.h"
+#include "formdoc/zestaw/zestaw_formul.h"
+#include "platform/message_box.h"
+
+namespace {
+
+/// Yearly forms are all dated in January.
+constexpr int miesiacZapisu = 1;
+
+bool Dodaj(TZapisFormularzy& zapis, TCustomFormul& dokument) {
+    return zapis.Dodaj(dokument, dokument.DajOpis(), dokument.KluczFormularza);
+}
+
+} // namespace
+
+bool ZapiszFormularzIZestaw(TCustomFormul* dokument) {
+    if (!JestFormularz(dokument))
+        return false;
+    const TZestawFormul* zestaw = ZestawFormularza(dokument);
+    if (zestaw && zestaw->Glowny())
+        dokument = zestaw->Glowny();
+
+    QString katalog = KatalogPodatnika(podatnikDomyslny);
+    if (!DolaczKatalogRoku(rokPodatkowy, true, katalog)) {
+        platform::ShowError("Dane nie zostały zapisane !");
+        return false;
+    }
+
+    TZapisFormularzy zapis(katalog, rokPodatkowy, miesiacZapisu);
+    if (!Dodaj(zapis, *dokument) || !zapis.UtrwalBazy())
+        return false;
+
+    // From here on a failure stops nothing: as much as can be is brought to the disk.
+    bool udany = true;
+    for (TFormularz* czlonek : zestaw ? zestaw->DokumentyZestawu() : QList<TFormularz*>()) {
+        if (czlonek != dokument)
+            udany &= Dodaj(zapis, *czlonek);
+    }
+    udany &= zapis.UtrwalBazy();
+    udany &= !zestaw || zestaw->Zapisz();
+    udany &= zapis.UtrwalSpis();
+    if (udany)
+        zapis.Zakoncz();
+    return udany;
+}

@@ -1,0 +1,112 @@
+// A set in the set file: one section of member keys, each with its form, alias, year and taxpayer.
+
+#include "formdoc/zestaw/zestaw_formul.h"
+
+#include "arvlib/core/ini_file.h"
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/program/katalogi.h"
+
+namespace {
+
+constexpr QLatin1String przedrostekSekcji("zestaw_");
+constexpr char przedrostekAliasu[] = "!alias_";
+constexpr char przedrostekRoku[] = "!rok_";
+constexpr char przedrostekPodatnika[] = "!podat_";
+
+struct tZapisanyCzlonek {
+    QString Klucz;
+    QString Formularz;
+    QString Alias;
+    int Rok = 0;
+    bool Glowny = false;
+};
+
+using tSklad = QList<tZapisanyCzlonek>;
+
+QString SekcjaZestawu(const TIniFile& plik, const QString& klucz) {
+    if (plik.SectionExists(przedrostekSekcji + klucz))
+        return przedrostekSekcji + klucz;
+    for (const QString& sekcja : plik.ReadSectionsWithKey(klucz)) {
+        if (sekcja.startsWith(przedrostekSekcji))
+            return sekcja;
+    }
+    return {};
+}
+
+tSklad CzytajSklad(const TIniFile& plik, const QString& sekcja, int rok) {
+    tSklad sklad;
+    for (const QString& klucz : plik.ReadSection(sekcja)) {
+        if (klucz.startsWith('!'))
+            continue;
+        sklad.append({.Klucz = klucz,
+                      .Formularz = plik.ReadString(sekcja, klucz),
+                      .Alias = plik.ReadString(sekcja, przedrostekAliasu + klucz),
+                      .Rok = plik.ReadInteger(sekcja, przedrostekRoku + klucz, rok),
+                      .Glowny = sekcja.compare(przedrostekSekcji + klucz, Qt::CaseInsensitive) == 0});
+    }
+    return sklad;
+}
+
+/// Empty when no set holds that document; nothing when a set file cannot be read.
+std::optional<tSklad> ZnajdzSklad(const QString& klucz, int podatnik, int rok) {
+    for (const QString& katalog : {KatalogRoku(podatnik, rok, false), KatalogDanychWspolnych()}) {
+        const TIniFile plik(katalog + NazwaPlikuZestawow());
+        if (plik.Nieczytelny())
+            return {};
+        if (const QString sekcja = SekcjaZestawu(plik, klucz); !sekcja.isEmpty())
+            return CzytajSklad(plik, sekcja, rok);
+    }
+    return tSklad();
+}
+
+} // namespace
+
+bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
+    Wyczysc();
+    const std::optional<tSklad> sklad = ZnajdzSklad(klucz, podatnik, rok);
+    if (!sklad)
+        return false;
+
+    for (const tZapisanyCzlonek& czlonek : *sklad) {
+        TFormularz* dokument = ZnajdzFormularz(czlonek.Klucz, podatnik);
+        if (!dokument || ZestawFormularza(dokument)) {
+            dokument = OtworzFormularz(czlonek.Formularz, czlonek.Klucz);
+            if (!dokument)
+                continue;
+            if (!WczytajDokumentPodatnika(*dokument, podatnik, czlonek.Rok))
+                return false;
+        }
+        DodajFormularz({czlonek.Alias, dokument->NazwaFormularza, dokument->DajOpis(), dokument}, czlonek.Glowny);
+    }
+
+    if (TFormularz* glowny = sklad->isEmpty() ? ZnajdzFormularz(klucz) : Glowny()) {
+        UzupelnijAliasy(*glowny);
+        OpiszZalaczniki();
+    }
+    BudujZaleznosci();
+    return true;
+}
+
+void TZestawFormul::WczytajSklad(const QString& klucz, int podatnik, int rok) {
+    Wyczysc();
+    for (const tZapisanyCzlonek& czlonek : ZnajdzSklad(klucz, podatnik, rok).value_or(tSklad()))
+        DodajFormularz({czlonek.Alias, czlonek.Formularz}, czlonek.Glowny);
+}
+
+bool TZestawFormul::Zapisz() const {
+    const TFormularz* glowny = Glowny();
+    if (!glowny)
+        return true;
+    TIniFile plik(KatalogRoku(glowny->NrPodatnika(), glowny->RokFormularza(), true) + NazwaPlikuZestawow());
+    const QString sekcja = przedrostekSekcji + glowny->KluczFormularza;
+    plik.EraseSection(sekcja);
+
+    for (const TFormularz* dokument : IleOtwartych() > 1 ? DokumentyZestawu() : QList<TFormularz*>()) {
+        const QString& klucz = dokument->KluczFormularza;
+        plik.WriteString(sekcja, klucz, dokument->NazwaFormularza);
+        plik.WriteString(sekcja, przedrostekAliasu + klucz, dokument->DajAlias());
+        plik.WriteInteger(sekcja, przedrostekRoku + klucz, dokument->RokFormularza());
+        plik.WriteInteger(sekcja, przedrostekPodatnika + klucz, dokument->NrPodatnika());
+    }
+    return plik.UpdateFile();
+}
