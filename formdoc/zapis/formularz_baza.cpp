@@ -2,6 +2,7 @@
 
 #include "formdoc/dokument/formularz.h"
 
+#include "contract/modul_programu.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/listy_procedur.h"
 #include "formdoc/zapis/baza_formularzy.h"
@@ -63,8 +64,8 @@ void TFormularz::ZbadajModulTransferu() {
         return;
     const platform::Library biblioteka(sciezka);
     if (auto* transParam = biblioteka.Find<tTransParam>("TransParam")) {
-        ZamknijBezPytania = transParam(tKodTransferu::ZamknijBezPytania, 0, 0) == 1;
-        ZapisTransferu = transParam(tKodTransferu::ZapisTransferu, 0, 0) == 1;
+        ZamknijBezPytania = transParam(tKodTransParam::ZamknijBezPytania, 0, 0) == 1;
+        ZapisTransferu = transParam(tKodTransParam::ZapisTransferu, 0, 0) == 1;
     }
 }
 
