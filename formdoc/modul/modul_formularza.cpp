@@ -189,7 +189,9 @@ tWynikMalowania TModulFormularza::Maluj(const tMalowanieStrony& malowanie) const
     if (!malujSF_)
         return {};
     tWynikMalowania wynik;
-    wynik.Przerwane = malujSF_(malowanie.Okno, malowanie.Painter, malowanie.Obcinanie, static_cast<quint16>(malowanie.Strona), malowanie.Dane, 0, wynik.PrawyDolny.rx(), wynik.PrawyDolny.ry(), malowanie.Flagi, 0, malowanie.Tag) != 0;
+    wynik.Przerwane = malujSF_(malowanie.Okno, malowanie.Painter, malowanie.Obcinanie,
+                               static_cast<quint16>(malowanie.Strona), malowanie.Dane, 0, wynik.PrawyDolny.rx(),
+                               wynik.PrawyDolny.ry(), malowanie.Flagi, 0, malowanie.Tag) != 0;
     return wynik;
 }
 
@@ -367,7 +369,8 @@ QList<quint16> TModulFormularza::KolejnoscObliczen(Handle dane) const {
 
 void TModulFormularza::UstawOpcje(const tOpcjeWyswietlania& opcje) const {
     Liczba(Kod::UstawOpcjeObliczen, opcje.CzesciPomocnicze);
-    Liczba(Kod::UstawOpcjeWyswietlania, ZCzterechBajtow(opcje.ZeraKwot, opcje.ZeraNumerow, opcje.OdstepyTysiecy, opcje.KreskaZamiastGroszy));
+    Liczba(Kod::UstawOpcjeWyswietlania,
+           ZCzterechBajtow(opcje.ZeraKwot, opcje.ZeraNumerow, opcje.OdstepyTysiecy, opcje.KreskaZamiastGroszy));
 }
 
 tOdpowiedzOPolu TModulFormularza::Zapytaj(tKodModulu pytanie, Handle zadanie, bool flagaDokumentu) const {

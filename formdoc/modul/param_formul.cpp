@@ -96,7 +96,7 @@ void TParamFormul::WczytajUstawienia() {
     czcionkaFormul_ = ini.ReadString(NazwaSekcji, kluczCzcionkiFormul + NazwaFormularza, czcionkaFormul_);
     czcionkaPol_ = ini.ReadString(NazwaSekcji, kluczCzcionkiPol + NazwaFormularza, czcionkaPol_);
     CzasDlaLupy = ini.ReadInteger(NazwaSekcji, kluczLupy, CzasDlaLupy);
-    for (int numer = 1; QColor& kolor : koloryBiezace_)
+    for (int numer = 1; QColor & kolor : koloryBiezace_)
         kolor = KolorZLiczby(ini.ReadInteger(NazwaSekcji, KluczKoloru(numer++), LiczbaKoloru(kolor)));
 }
 

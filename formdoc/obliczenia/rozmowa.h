@@ -14,7 +14,7 @@ TKolejnoscObliczen KolejnoscObliczen(TCustomFormul& formularz);
 /// All that a module answered about one field.
 struct tOdpowiedzModulu {
     std::optional<QString> Wynik;
-    QString Wzor;                 ///< the formula that came with the result
+    QString Wzor;                  ///< the formula that came with the result
     bool WynikJestTekstem = false; ///< and so leaves no room for a formula
     bool ZInnegoDokumentu = false; ///< the module read another member of the set
     bool KoniecPol = false;

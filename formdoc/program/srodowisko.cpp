@@ -9,6 +9,7 @@
 #include "formdoc/program/rejestr_modulow.h"
 #include "formdoc/program/skan_modulow.h"
 #include "formdoc/program/ustawienia.h"
+#include "formdoc/zestaw/zestaw_formul.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 
@@ -68,6 +69,7 @@ bool StartDanegl(const QString& katalogProgramu) {
 }
 
 void ZakonczDanegl() {
+    ZwolnijZestawyIFormularze();
     ZapiszUstawienia();
     ZwolnijProcUstawien();
     ZwolnijListyProc();

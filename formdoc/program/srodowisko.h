@@ -7,7 +7,7 @@
 bool StartDanegl(const QString& katalogProgramu);
 
 /// Saves the settings and forgets the options, the module registry and all cached INI files, so that
-/// the next start finds only what is on the disk. No document may be open.
+/// the next start finds only what is on the disk. Sets and documents still open are freed unsaved.
 void ZakonczDanegl();
 
 /// All of the program that needs no window, started on a program directory for the life of this object:

@@ -58,7 +58,8 @@ QString tSekcjeDokumentu::Wzory(int stronica) const {
 void tSekcjeDokumentu::UsunZ(tBaza& baza) const {
     const QRegularExpression sekcjaStronicy(R"(^(s\d+)?(wzory_)?)" + QRegularExpression::escape(Glowna) + '$',
                                             QRegularExpression::CaseInsensitiveOption);
-    for (const QString& sekcja : baza.ReadSections().filter(sekcjaStronicy) << Blokady() << Skala() << Notatki())
+    for (const QString& sekcja :
+         baza.ReadSections().filter(sekcjaStronicy) + QStringList{Blokady(), Skala(), Notatki()})
         baza.EraseSection(sekcja);
 }
 

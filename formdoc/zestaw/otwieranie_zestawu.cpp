@@ -179,7 +179,8 @@ QString ZeznanieZestawu(int numer) {
         if (OtwartyZestaw(numer, zeznanie.Nazwa))
             return zeznanie.Nazwa;
     }
-    const QString nazwa = TIniFile(PlikWyborow(false)).ReadString(sekcjaWyborow, kluczZeznania + QString::number(numer));
+    const QString nazwa =
+        TIniFile(PlikWyborow(false)).ReadString(sekcjaWyborow, kluczZeznania + QString::number(numer));
     return ZnajdzZeznanie(nazwa) ? nazwa : QString();
 }
 

@@ -10,7 +10,8 @@
 namespace {
 
 void Report(const QString& path, int line, const Mismatch& mismatch) {
-    const QString text = QString("%1:%2: expected %3, got %4").arg(path, QString::number(line), mismatch.Expected, mismatch.Got);
+    const QString text =
+        QString("%1:%2: expected %3, got %4").arg(path, QString::number(line), mismatch.Expected, mismatch.Got);
     std::cout << text.toStdString() << std::endl;
 }
 

@@ -201,8 +201,8 @@ void ScenarioPlayer::Ticked(const QString& arguments) {
 void ScenarioPlayer::Message(const QString& arguments) {
     const int kind = ParseNumber(arguments.section(' ', 0, 0));
     const QString text = arguments.section(' ', 1);
-    const bool found = std::ranges::any_of(MessagesOf(Set(), text),
-                                           [&](const TRBledu& message) { return static_cast<int>(message.Rodzaj) == kind; });
+    const bool found = std::ranges::any_of(
+        MessagesOf(Set(), text), [&](const TRBledu& message) { return static_cast<int>(message.Rodzaj) == kind; });
     Require(found, QString("a message of kind %1 with ").arg(kind) + Quoted(text), Listed(MessagesOf(Set())));
 }
 
