@@ -1,0 +1,143 @@
+#include "arvlib/core/ini_file.h"
+#include "formdoc/program/dane_globalne.h"
+#include "formdoc/program/katalogi.h"
+#include "formdoc/program/srodowisko.h"
+#include "formdoc/program/ustawienia.h"
+#include "platform/clock.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/message_log.h"
+#include "tests/support/printers.h"
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+QStringList Section(const QString& name) {
+    return TIniFile(PlikIniProgramu()).ReadSectionValues(name);
+}
+
+} // namespace
+
+TEST(WorkingDate, LiesInThePreviousMonthUntilThe26th) {
+    const std::pair<QDate, QDate> cases[] = {
+        {{2001, 3, 25}, {2001, 2, 25}},
+        {{2001, 3, 26}, {2001, 3, 26}},
+        {{2001, 1, 1}, {2000, 12, 1}},
+        {{1901, 2, 15}, {2001, 1, 15}},
+    };
+    for (const auto& [today, working] : cases) {
+        platform::PinToday(today);
+        UstalDaty();
+        EXPECT_EQ(DaneGlobalne().DataRobocza, working) << today.toString().toStdString();
+    }
+    EXPECT_EQ(DodajMiesiace({2000, 3, 31}, -1, true), QDate(2000, 2, 29));
+    EXPECT_EQ(DodajMiesiace({2001, 4, 30}, -1, true), QDate(2001, 3, 31));
+    EXPECT_EQ(DodajMiesiace({2001, 4, 30}, -1, false), QDate(2001, 3, 30));
+}
+
+TEST(Directories, YearFoldersAreMadeOnRequestAndFoundInAnyLetterCase) {
+    const TempFolder folder;
+    folder.Write("dane0001.obs/ROK1991/x", "");
+    UstawKatalogProgramu(folder.Path());
+
+    EXPECT_EQ(KatalogRoku(5, 91, false), folder.Path("dane0001.obs/ROK1991/"));
+    EXPECT_EQ(KatalogRoku(-1, 90, false), folder.Path("przyklad/rok2090/"));
+    EXPECT_FALSE(QFile::exists(folder.Path("przyklad")));
+    EXPECT_EQ(KatalogRoku(-1, 0, true), folder.Path("przyklad/rok2000/"));
+    EXPECT_TRUE(QDir(folder.Path("przyklad/rok2000")).exists());
+
+    QString underAFile = folder.Path("dane0001.obs/ROK1991/x/");
+    EXPECT_FALSE(DolaczKatalogRoku(2000, true, underAFile));
+}
+
+TEST(Start, RefreshesTheHelpButKeepsThePersonsDictionaries) {
+    const TempFolder folder;
+    folder.Write("pomoc.hta", "new");
+    folder.Write("SLOWA1.DTA", "shipped");
+    folder.Write("html/POMOC.HTA", "old");
+    folder.Write("html/pomoc_.hta", "left over");
+    ASSERT_TRUE(TSrodowisko(folder.Path()));
+    EXPECT_THAT(QDir(folder.Path("html")).entryList(QDir::Files), ElementsAre("POMOC.HTA"));
+    EXPECT_EQ(folder.Read("html/POMOC.HTA"), "new");
+    EXPECT_EQ(folder.Read("danewsp.obs/SLOWA1.DTA"), "shipped");
+
+    folder.Write("danewsp.obs/SLOWA1.DTA", "own");
+    ASSERT_TRUE(TSrodowisko(folder.Path()));
+    EXPECT_EQ(folder.Read("danewsp.obs/SLOWA1.DTA"), "own");
+}
+
+TEST(Start, StopsWithAMessageWhenAFolderCannotBeMade) {
+    const TempFolder folder;
+    folder.Write("html", "a file in the way");
+    MessageLog log;
+    EXPECT_FALSE(TSrodowisko(folder.Path()));
+    EXPECT_THAT(log.Texts, ElementsAre("Nie mogę utworzyć katalogu: \n" + folder.Path("html/")));
+    EXPECT_FALSE(QFile::exists(folder.Path("vexa2000.ini")));
+}
+
+TEST(Settings, ComeBackAtTheNextStart) {
+    const TempFolder folder;
+    folder.Write("vexa2000.ini", "[ustawienia]\r\nchmurki=0\r\nsortPrac=258\r\npf_tylkoWypelnione=3\r\nwlasny=7\r\n");
+    {
+        int own = 0;
+        DodajProcOdczytuUstawien([&](TIniFile& ini, const QString& name) { own = ini.ReadInteger(name, "wlasny"); });
+        DodajProcZapisuUstawien([](TIniFile& ini, const QString& name) { ini.WriteInteger(name, "wlasny", 8); });
+        const TSrodowisko program(folder.Path());
+        EXPECT_EQ(own, 7);
+        EXPECT_FALSE(DaneGlobalne().Chmurki);
+        EXPECT_TRUE(DaneGlobalne().PokazujPolaFormul);
+        DaneGlobalne().InfoWBledach = false;
+        DaneGlobalne().PokazujOpisyPol = false;
+    }
+    const TSrodowisko program(folder.Path());
+    EXPECT_FALSE(DaneGlobalne().InfoWBledach);
+    EXPECT_TRUE(DaneGlobalne().PokazujOpisyPol);
+    EXPECT_THAT(Section("ustawienia"), testing::IsSupersetOf({"chmurki=0", "sortPrac=2", "pf_tylkoWypelnione=3",
+                                                              "wlasny=8", "pomijaniePolWPl=1"}));
+}
+
+TEST(UpdateFile, MergesEachSectionInItsMode) {
+    const TempFolder folder;
+    const QByteArray old = "]\r\na=old\r\nb=\r\n";
+    const QByteArray update = "]\r\nb=new\r\nc=new\r\n";
+    folder.Write("vexa2000.ini", "[add" + old + "[over" + old + "[repl" + old + "[skip" + old);
+    folder.Write("VEXA2000.NOW", "[sekcje]\r\nover=1\r\nrepl=2\r\nskip=3\r\n[add" + update + "[over" + update +
+                                     "[repl" + update + "[skip" + update);
+    folder.Write("lumo2000.now", "[sekcje]\r\nover=1\r\n[over]\r\nc=later\r\n");
+
+    const TSrodowisko program(folder.Path());
+    EXPECT_THAT(Section("add"), ElementsAre("a=old", "b=", "c=new"));
+    EXPECT_THAT(Section("over"), ElementsAre("a=old", "b=new", "c=later"));
+    EXPECT_THAT(Section("repl"), ElementsAre("b=new", "c=new"));
+    EXPECT_THAT(Section("skip"), ElementsAre("a=old", "b="));
+    EXPECT_THAT(Section("sekcje"), ElementsAre());
+    EXPECT_THAT(QDir(folder.Path()).entryList({"*.now"}), ElementsAre());
+}
+
+TEST(UpdateFile, StaysUntilItsContentsAreOnTheDisk) {
+    const MessageLog log;
+    for (const platform::FileStep step : {platform::FileStep::Read, platform::FileStep::Sync}) {
+        const TempFolder folder;
+        folder.Write("vexa2000.ini", "[a]\r\nb=1\r\n");
+        folder.Write("vexa2000.now", "[a]\r\nc=2\r\n");
+        const FileHook fault = FailEvery(step, EIO, "vexa2000.ini");
+        const TSrodowisko program(folder.Path());
+        EXPECT_TRUE(QFile::exists(folder.Path("vexa2000.now")));
+    }
+}
+
+TEST(UpdateFile, TheShippedOneNeverChangesThePersonsOwnRates) {
+    const InstalledProgram folder;
+    folder.Write("vexa2000.ini", "[strukPodDoch]\r\nproc_1_2000=21\r\n");
+    const TSrodowisko program(folder.Path());
+    EXPECT_THAT(Section("strukPodDoch"), testing::IsSupersetOf({"proc_1_2000=21", "kwota_1_2000=-436.20"}));
+    EXPECT_THAT(Section("StawkiZUS"), testing::Contains("StZdr_2000_01=7.50"));
+    EXPECT_THAT(TIniFile(PlikIniProgramu()).ReadString("przelewStartowy", "odbiorca").toStdString(),
+                HasSubstr("PRZYKŁAD"));
+}
