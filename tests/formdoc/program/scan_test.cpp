@@ -56,9 +56,9 @@ TEST_F(Scan, RegistersFormAndProgramModulesAndPassesOverTheRest) {
 
     EXPECT_EQ(Run(), "F_A");
     EXPECT_EQ(splash, "Pierwsze uruchomienie");
-    EXPECT_THAT(Section("DLL"),
-                ElementsAre("1=F_A~A~f_a.f_i~Druk-A(1)(XI/2000)~" + QString(180, 't') + "...~6~" + packedTime,
-                            "wersja=2"));
+    EXPECT_THAT(
+        Section("DLL"),
+        ElementsAre("1=F_A~A~f_a.f_i~Druk-A(1)(XI/2000)~" + QString(180, 't') + "...~6~" + packedTime, "wersja=2"));
     EXPECT_THAT(Section("DLLEx"), ElementsAre("1=7~US~"));
     EXPECT_THAT(Section("aliasy_F_A"), ElementsAre("a_B=F_B", "opis_B=Druk B"));
     EXPECT_THAT(Section("DLL_Prog"), ElementsAre("1=Kadry~~KADRY_.DLL~drugi~~0~" + packedTime + "~1"));
@@ -113,8 +113,8 @@ TEST_F(Scan, InstallsAnUpdateFileOnlyInPlaceOfAMissingModule) {
 
 TEST_F(Scan, DistrustsTheRegistrysLines) {
     Put("F_A.F_I");
-    const QByteArray lines = "1=F_A~A~F_A.F_I~~~0~" + packedTime.toLatin1() +
-                             "\r\n2=F_TWIN~T~f_a.f_i\r\n3=F_FAR~F~../F_A.F_I\r\n4=\r\n";
+    const QByteArray lines =
+        "1=F_A~A~F_A.F_I~~~0~" + packedTime.toLatin1() + "\r\n2=F_TWIN~T~f_a.f_i\r\n3=F_FAR~F~../F_A.F_I\r\n4=\r\n";
     folder.Write("vexa2000.ini", "[DLL]\r\nwersja=2\r\n" + lines);
     EXPECT_EQ(Run(), "");
     EXPECT_EQ(NazwaFormularzaModulu("F_TWIN"), "");

@@ -1,0 +1,221 @@
+#include "formwin/komunikaty/form_bledy.h"
+
+#include "arvlib/controls/ikony.h"
+#include "arvlib/controls/okna.h"
+#include "arvlib/controls/polozenie_okna.h"
+#include "arvlib/controls/pomoc_kontekstowa.h"
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/program/dane_globalne.h"
+#include "formdoc/program/katalogi.h"
+#include "formdoc/program/ustawienia.h"
+#include "formwin/komunikaty/lista_komunikatow.h"
+#include "formwin/komunikaty/okno_bledow.h"
+#include "formwin/okna_formularzy.h"
+#include "formwin/okno_formularza.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr int kontekstPomocy = 902;
+/// This window's number among the listeners of a document's messages.
+constexpr int numerSluchacza = kontekstPomocy;
+
+constexpr std::chrono::milliseconds zwlokaSledzenia(50);
+constexpr int czasMiganiaTytuluMs = 10'000;
+
+constexpr QSize rozmiarObokFormularza(340, 420);
+constexpr QSize rozmiarNaFormularzu(480, 120);
+constexpr int odstepOkien = 8;
+/// Allows for the frame, which the desktop adds only when the window is shown.
+constexpr QMargins ramka(4, 32, 4, 8);
+
+QToolButton* NowyPrzycisk(const char* ikona, const QString& podpowiedz) {
+    constexpr QSize rozmiarIkony(24, 24);
+    auto* przycisk = new QToolButton;
+    przycisk->setIcon(Ikona(ikona));
+    przycisk->setIconSize(rozmiarIkony);
+    przycisk->setToolTip(podpowiedz);
+    przycisk->setAccessibleName(podpowiedz);
+    return przycisk;
+}
+
+QRect NaEkranie(const QWidget& kontrolka) {
+    return {kontrolka.mapToGlobal(QPoint()), kontrolka.size()};
+}
+
+} // namespace
+
+Tform_bledy::Tform_bledy(QWidget* oknoGlowne)
+    : QWidget(oknoGlowne, Qt::Tool), lista_(new TListaKomunikatow(this)), sledzenie_(this) {
+    setObjectName("form_bledy");
+    setToolTip("To jest lista błędów. Wskaż błąd i kliknij przycisk.");
+    lista_->setObjectName("lista1");
+    lista_->setToolTip("To jest spis błędów. Wskaż błąd i kliknij przycisk.");
+    lista_->setFocus();
+
+    auto* uklad = new QHBoxLayout(this);
+    uklad->setContentsMargins(4, 4, 4, 4);
+    uklad->addLayout(ZbudujPanel());
+    uklad->addWidget(lista_);
+
+    sledzenie_.setObjectName("Timer4");
+    sledzenie_.setSingleShot(true);
+    sledzenie_.setInterval(zwlokaSledzenia);
+    PolaczZdarzenia();
+    maMiejsce_ = (new PolozenieOkna(*this, PlikIniProgramu(), sekcjaUstawien))->Przywrocone();
+}
+
+Tform_bledy::~Tform_bledy() {
+    lista_->disconnect(this);
+    UstawDokument(nullptr);
+}
+
+QLayout* Tform_bledy::ZbudujPanel() {
+    skok_ = NowyPrzycisk("idz_do", "Skok do pola z błędem");
+    skok_->setObjectName("SpeedButton1");
+    skok_->setEnabled(false);
+    connect(skok_, &QToolButton::clicked, this, &Tform_bledy::SkoczDoPola);
+
+    informacje_ = new QCheckBox("info");
+    informacje_->setObjectName("CheckBox1");
+    connect(informacje_, &QCheckBox::clicked, this, UstawInfoWBledach);
+
+    QToolButton* pomoc = NowyPrzycisk("pomoc", "Pomoc");
+    connect(pomoc, &QToolButton::clicked, this, [] { PokazPomocKontekstowa(kontekstPomocy); });
+    UstawKontekstPomocy(*this, kontekstPomocy);
+
+    auto* panel = new QVBoxLayout;
+    panel->addWidget(skok_, 0, Qt::AlignHCenter);
+    panel->addWidget(informacje_);
+    panel->addStretch();
+    panel->addWidget(pomoc, 0, Qt::AlignHCenter);
+    return panel;
+}
+
+void Tform_bledy::PolaczZdarzenia() {
+    connect(&sledzenie_, &QTimer::timeout, this, &Tform_bledy::Sledz);
+    for (const auto sygnal :
+         {&TZdarzeniaOkien::Aktywowano, &TZdarzeniaOkien::ZmienionoTytul, &TZdarzeniaOkien::ZmienionoStan})
+        connect(&ZdarzeniaOkien(), sygnal, this, &Tform_bledy::ZaplanujSledzenie);
+    connect(&ZdarzeniaOkien(), &TZdarzeniaOkien::Zamknieto, this, &Tform_bledy::ZaplanujSledzenie);
+    connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState stan) {
+        aplikacjaAktywna_ = stan == Qt::ApplicationActive;
+        ZaplanujSledzenie();
+    });
+    parentWidget()->installEventFilter(this);
+
+    connect(lista_, &QListWidget::itemSelectionChanged, this,
+            [this] { skok_->setEnabled(lista_->Wybrany().has_value()); });
+    connect(lista_, &QListWidget::itemActivated, this, &Tform_bledy::SkoczDoPola);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &Tform_bledy::PokazMenu);
+}
+
+bool Tform_bledy::eventFilter(QObject*, QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::WindowStateChange)
+        ZaplanujSledzenie();
+    return false;
+}
+
+void Tform_bledy::PokazMenu(const QPoint& punkt) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(Ikona("idz_do"), "Idź do pola z błędem", this, &Tform_bledy::SkoczDoPola)
+        ->setEnabled(skok_->isEnabled());
+    QAction* informacje = menu->addAction("Pokazuj informacje", this, UstawInfoWBledach);
+    informacje->setCheckable(true);
+    informacje->setChecked(DaneGlobalne().InfoWBledach);
+    menu->addAction(Ikona("zamknij"), "Zamknij okienko", this, &QWidget::close);
+    menu->popup(mapToGlobal(punkt));
+}
+
+void Tform_bledy::SkoczDoPola() {
+    const std::optional<tWierszKomunikatu> wiersz = lista_->Wybrany();
+    if (!wiersz || !okno_)
+        return;
+    // The keyboard goes back with the jump, so that the correction can be typed at once.
+    okno_->activateWindow();
+    IdzDoPolaKomunikatu(wiersz->Pole, wiersz->Dokument, okno_);
+}
+
+void Tform_bledy::ZaplanujSledzenie() {
+    if (!sledzenie_.isActive())
+        sledzenie_.start();
+}
+
+void Tform_bledy::Sledz() {
+    okno_ = BiezaceOknoFormularza();
+    UstawDokument(okno_ ? okno_->Dokument() : nullptr);
+    const bool zmiana = WypelnijListe();
+    // Closing this window clears the flag, so a set one means a new check before printing.
+    if (zmiana || (dokument_ && dokument_->FlagaDokumentu()))
+        zamknieteRecznie_ = false;
+
+    if (!MaBycWidoczne()) {
+        hide();
+    } else if (!isVisible()) {
+        UstawSieObokFormularza();
+        PokazBezAktywacji(*this);
+    } else if (zmiana && isMinimized()) {
+        platform::Beep();
+        QApplication::alert(this, czasMiganiaTytuluMs);
+    }
+}
+
+void Tform_bledy::UstawDokument(TCustomFormul* dokument) {
+    if (JestFormularz(dokument_))
+        dokument_->PodlaczZdarzenieBledow(numerSluchacza, {});
+    if (dokument != dokument_)
+        zamknieteRecznie_ = false;
+    dokument_ = dokument;
+    if (dokument_)
+        dokument_->PodlaczZdarzenieBledow(numerSluchacza, [this](TCustomFormul&, bool) { ZaplanujSledzenie(); });
+}
+
+bool Tform_bledy::WypelnijListe() {
+    informacje_->setChecked(DaneGlobalne().InfoWBledach);
+    setWindowTitle(TytulSpisuKomunikatow(dokument_));
+    return lista_->UstawWiersze(SpisKomunikatow(dokument_));
+}
+
+bool Tform_bledy::MaBycWidoczne() const {
+    return okno_ && !okno_->isMinimized() && !okno_->window()->isMinimized() && aplikacjaAktywna_ &&
+           !zamknieteRecznie_ && lista_->count() > 0;
+}
+
+/// At first beside the form window or, when the screen is too narrow, over its bottom left corner.
+/// Later wherever the person left it, unless that hides the tool panel.
+void Tform_bledy::UstawSieObokFormularza() {
+    if (maMiejsce_ && !geometry().marginsAdded(ramka).intersects(okno_->ObszarPaneluNarzedzi()))
+        return;
+    maMiejsce_ = true;
+    const QRect formularz = NaEkranie(*okno_) & NaEkranie(*okno_->window());
+    const int prawaKrawedz = okno_->screen()->availableGeometry().right();
+
+    QRect miejsce(formularz.topRight() + QPoint(odstepOkien, 0), rozmiarObokFormularza);
+    if (miejsce.right() > prawaKrawedz) {
+        miejsce.setSize(rozmiarNaFormularzu.grownBy(ramka));
+        miejsce.moveBottomLeft(formularz.bottomLeft());
+        miejsce.setRight(std::min(miejsce.right(), okno_->ObszarPaneluNarzedzi().left() - odstepOkien));
+    }
+    setGeometry(miejsce.marginsRemoved(ramka));
+}
+
+void Tform_bledy::closeEvent(QCloseEvent* zdarzenie) {
+    sledzenie_.stop();
+    zamknieteRecznie_ = true;
+    for (TFormularz* dokument : DokumentyKomunikatow(dokument_))
+        dokument->UstawFlageDokumentu(false);
+    zdarzenie->accept();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QCheckBox;
+class QToolButton;
+class TCustomFormul;
+class TListaKomunikatow;
+class TOknoFormularza;
+
+/// The message window; see okno_bledow.h.
+class Tform_bledy : public QWidget {
+public:
+    explicit Tform_bledy(QWidget* oknoGlowne);
+    ~Tform_bledy() override;
+
+    /// Catches up with the active form window and its messages, and shows or hides itself accordingly.
+    void Sledz();
+    /// The same shortly, once for any number of calls.
+    void ZaplanujSledzenie();
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    QLayout* ZbudujPanel();
+    void PolaczZdarzenia();
+    void PokazMenu(const QPoint& punkt);
+    void SkoczDoPola();
+
+    void UstawDokument(TCustomFormul* dokument);
+    /// Answers whether the list is another than it was.
+    bool WypelnijListe();
+    bool MaBycWidoczne() const;
+    void UstawSieObokFormularza();
+
+    TListaKomunikatow* lista_;
+    QToolButton* skok_ = nullptr;
+    QCheckBox* informacje_ = nullptr;
+    QTimer sledzenie_;
+
+    QPointer<TOknoFormularza> okno_;
+    TCustomFormul* dokument_ = nullptr;
+    bool maMiejsce_ = false;
+    bool zamknieteRecznie_ = false;
+    bool aplikacjaAktywna_ = true;
+};

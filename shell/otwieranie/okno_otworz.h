@@ -1,0 +1,35 @@
+#pragma once
+
+#include "formdoc/zestaw/otwieranie_zestawu.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QStackedWidget;
+class TWyborZalacznikow;
+class TWyborZeznania;
+
+/// The dialog that work begins with: it chooses a set, its return and the annexes, and opens their windows.
+class Tform_otworz : public QDialog {
+public:
+    explicit Tform_otworz(QWidget* oknoGlowne);
+
+    void accept() override;
+
+private:
+    QLayout* ZbudujPasekZestawu();
+    QWidget* ZbudujZachete();
+    QWidget* ZbudujPrzyciski();
+
+    void PoWyborzeZestawu();
+    void PoWyborzeZeznania();
+
+    QComboBox* spisZestawow_;
+    TWyborZeznania* zeznanie_;
+    TWyborZalacznikow* zalaczniki_;
+    QStackedWidget* stronyZalacznikow_;
+    tWyborZestawu wybor_;
+};
+
+/// Shows the dialog without blocking the main window; one that is open already only comes to the front.
+void OtworzDialogOtwarcia(QWidget* oknoGlowne);

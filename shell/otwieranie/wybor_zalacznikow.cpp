@@ -1,0 +1,167 @@
+#include "shell/otwieranie/wybor_zalacznikow.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <utility>
+
+struct TWyborZalacznikow::tOpis {
+    const char* Alias;
+    const char* Napis;
+    const char* TylkoDla = "";           ///< the one return that takes this annex
+    const char* NapisMalzonka = nullptr; ///< when the spouse may file one of their own
+    int NajwiecejKopii = 1;
+    const char* NapisLicznika = nullptr;
+};
+
+namespace {
+
+using tOpis = TWyborZalacznikow::tOpis;
+
+enum tKolumna { kolumnaPodatnika, kolumnaMalzonka };
+
+constexpr char zeznanieBezMalzonka[] = "PIT28";
+constexpr char naglowekPodatnika[] = "załączniki podatnika";
+constexpr char naglowekWspolnych[] = "załączniki podatnika lub wspólne";
+constexpr int odstepGrup = 6;
+
+constexpr tOpis wspolne[] = {
+    {"PITD", "PIT - D - odliczenia mieszkaniowe"},
+    {"PITO", "PIT - O - inne odliczenia"},
+};
+
+constexpr tOpis osobne[] = {
+    {"PITC", "PIT - C - obliczenie dochodu zwolnionego", "PIT36", "PIT - C"},
+    {"PITM", "PIT - M - Dochody małoletnich dzieci", "PIT36", "PIT - M"},
+    {"NIP1", "NIP - 1 - Zgłoszenie ... osoby prowadzącej działalność gospodarczą", "PIT36", "NIP - 1"},
+    {"NIP3", "NIP - 3 - Zgłoszenie ... osoby nie prowadzącej działalności gospodarczej", "", "NIP - 3"},
+    {"PIT28A", "PIT - 28/A - przychody z działalności na własne nazwisko", "PIT28", nullptr, 4, "<- ile PIT-28/A"},
+    {"PIT28B", "PIT - 28/B - przychody ze spółki cywilnej.", "PIT28", nullptr, 2, "<- ile PIT-28/B"},
+};
+
+constexpr tOpis wplata = {"BPW", "Wpłata / Przelew podatku do urzędu skarbowego"};
+
+QString AliasKopii(const QString& alias, int numer) {
+    return alias + '_' + QString::number(numer);
+}
+
+QCheckBox* NowaKratka(const QString& nazwa, const QString& napis) {
+    auto* kratka = new QCheckBox(napis);
+    kratka->setObjectName(nazwa);
+    return kratka;
+}
+
+} // namespace
+
+TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic) : QWidget(rodzic), siatka_(new QGridLayout(this)) {
+    siatka_->setContentsMargins({});
+    siatka_->setVerticalSpacing(2);
+    siatka_->setColumnStretch(kolumnaPodatnika, 1);
+
+    pierwszyNaglowek_ = DodajNaglowek(naglowekWspolnych, 0, kolumnaPodatnika);
+    for (const tOpis& opis : wspolne)
+        DodajWiersz(opis);
+
+    const int wiersz = siatka_->rowCount();
+    tylkoZMalzonkiem_ << DodajNaglowek(naglowekPodatnika, wiersz, kolumnaPodatnika)
+                      << DodajNaglowek("załączniki małżonka(i)", wiersz, kolumnaMalzonka);
+    for (const tOpis& opis : osobne)
+        DodajWiersz(opis);
+    WykluczNawzajem("NIP1", "NIP3");
+    WykluczNawzajem("NIP1m", "NIP3m");
+
+    siatka_->setRowMinimumHeight(siatka_->rowCount(), odstepGrup);
+    DodajWiersz(wplata);
+    QPalette czerwona;
+    czerwona.setColor(QPalette::WindowText, Qt::red);
+    zalaczniki_.back().Kratka->setPalette(czerwona);
+    siatka_->setRowStretch(siatka_->rowCount(), 1);
+}
+
+QLabel* TWyborZalacznikow::DodajNaglowek(const QString& tekst, int wiersz, int kolumna) {
+    auto* naglowek = new QLabel(tekst);
+    QFont pogrubiona;
+    pogrubiona.setBold(true);
+    naglowek->setFont(pogrubiona);
+    naglowek->setContentsMargins(0, odstepGrup, 0, 0);
+    siatka_->addWidget(naglowek, wiersz, kolumna);
+    return naglowek;
+}
+
+void TWyborZalacznikow::DodajWiersz(const tOpis& opis) {
+    const int wiersz = siatka_->rowCount();
+    const QString alias = opis.Alias;
+    QCheckBox* kratka = NowaKratka(alias, opis.Napis);
+    siatka_->addWidget(kratka, wiersz, kolumnaPodatnika);
+    zalaczniki_.push_back(
+        {alias, opis.TylkoDla, kratka, opis.NapisLicznika ? DodajLicznik(opis, kratka, wiersz) : nullptr});
+
+    if (opis.NapisMalzonka) {
+        QCheckBox* malzonka = NowaKratka(alias + 'm', opis.NapisMalzonka);
+        malzonka->setToolTip(opis.Napis);
+        malzonka->setAccessibleName(opis.Napis);
+        siatka_->addWidget(malzonka, wiersz, kolumnaMalzonka);
+        zalaczniki_.push_back({alias + "_MAL", opis.TylkoDla, malzonka});
+        tylkoZMalzonkiem_ << malzonka;
+    }
+}
+
+QSpinBox* TWyborZalacznikow::DodajLicznik(const tOpis& opis, QCheckBox* kratka, int wiersz) {
+    auto* licznik = new QSpinBox;
+    licznik->setObjectName(QString("ile") + opis.Alias);
+    licznik->setRange(1, opis.NajwiecejKopii);
+
+    auto* panel = new QWidget;
+    auto* uklad = new QHBoxLayout(panel);
+    uklad->setContentsMargins({});
+    uklad->addWidget(licznik);
+    uklad->addWidget(new QLabel(opis.NapisLicznika), 1);
+    panel->setEnabled(false);
+    connect(kratka, &QCheckBox::toggled, panel, &QWidget::setEnabled);
+    siatka_->addWidget(panel, wiersz, kolumnaMalzonka);
+    return licznik;
+}
+
+void TWyborZalacznikow::WykluczNawzajem(const char* pierwszy, const char* drugi) {
+    for (const auto& [ten, tamten] : {std::pair(pierwszy, drugi), std::pair(drugi, pierwszy)}) {
+        connect(findChild<QCheckBox*>(ten), &QCheckBox::toggled, this,
+                [inna = findChild<QCheckBox*>(tamten)](bool zaznaczona) {
+                    if (zaznaczona)
+                        inna->setChecked(false);
+                });
+    }
+}
+
+void TWyborZalacznikow::Ustaw(const QString& zeznanie, const QStringList& aliasy) {
+    const bool zMalzonkiem = zeznanie != zeznanieBezMalzonka;
+    pierwszyNaglowek_->setText(zMalzonkiem ? naglowekWspolnych : naglowekPodatnika);
+    for (QWidget* kontrolka : tylkoZMalzonkiem_)
+        kontrolka->setVisible(zMalzonkiem);
+
+    const auto jest = [&](const QString& alias) { return aliasy.contains(alias, Qt::CaseInsensitive); };
+    for (const tZalacznik& zalacznik : zalaczniki_) {
+        int kopie = jest(zalacznik.Alias);
+        if (zalacznik.Licznik) {
+            for (int numer = 1; numer <= zalacznik.Licznik->maximum(); ++numer)
+                kopie += jest(AliasKopii(zalacznik.Alias, numer));
+            zalacznik.Licznik->setValue(kopie);
+        }
+        zalacznik.Kratka->setEnabled(zalacznik.TylkoDla.isEmpty() || zalacznik.TylkoDla == zeznanie);
+        zalacznik.Kratka->setChecked(kopie > 0);
+    }
+}
+
+QStringList TWyborZalacznikow::Aliasy() const {
+    QStringList aliasy;
+    for (const tZalacznik& zalacznik : zalaczniki_) {
+        if (!zalacznik.Kratka->isChecked())
+            continue;
+        if (!zalacznik.Licznik)
+            aliasy << zalacznik.Alias;
+        for (int numer = 1; zalacznik.Licznik && numer <= zalacznik.Licznik->value(); ++numer)
+            aliasy << AliasKopii(zalacznik.Alias, numer);
+    }
+    return aliasy;
+}

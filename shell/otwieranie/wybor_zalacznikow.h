@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QSpinBox;
+
+/// The open dialog's boxes for the annexes of a return.
+class TWyborZalacznikow : public QWidget {
+public:
+    explicit TWyborZalacznikow(QWidget* rodzic = nullptr);
+
+    /// Offers the annexes of a return ("PIT36", "PIT37" or "PIT28") and ticks exactly those with these aliases.
+    void Ustaw(const QString& zeznanie, const QStringList& aliasy);
+
+    /// The aliases of the ticked annexes.
+    QStringList Aliasy() const;
+
+    struct tOpis;
+
+private:
+    struct tZalacznik {
+        QString Alias; ///< with a counter, the beginning of the aliases
+        QString TylkoDla;
+        QCheckBox* Kratka = nullptr;
+        QSpinBox* Licznik = nullptr;
+    };
+
+    QLabel* DodajNaglowek(const QString& tekst, int wiersz, int kolumna);
+    void DodajWiersz(const tOpis& opis);
+    QSpinBox* DodajLicznik(const tOpis& opis, QCheckBox* kratka, int wiersz);
+    void WykluczNawzajem(const char* pierwszy, const char* drugi);
+
+    QGridLayout* siatka_;
+    QLabel* pierwszyNaglowek_ = nullptr;
+    std::vector<tZalacznik> zalaczniki_;
+    QList<QWidget*> tylkoZMalzonkiem_;
+};
