@@ -129,3 +129,8 @@ TEST_F(Pit37, CountsItsAnnexes) {
     form.Calculate(taxReturn, 0);
     EXPECT_EQ(form.Calculate(taxReturn, 37), "");
 }
+
+TEST_F(Pit37, ComposesTheAddressOnTwoLines) {
+    taxReturn.Values.insert({{404, "Polska"}, {405, "Przykładów, Polna 1"}, {406, "00-000"}, {407, "Przykładów"}});
+    EXPECT_EQ(form.Calculate(taxReturn, 124), "Polska , Przykładów, Polna 1\r\n00-000 Przykładów");
+}

@@ -15,6 +15,21 @@ namespace {
 using enum tKodModulu;
 using platform::GlobalBlock;
 
+constexpr tIdOkna window = 0x7F0012345678;
+
+/// Paints page 2 and answers the abort byte.
+int Paint(const LoadedForm& form, FakeDocument& document) {
+    QImage image(190, 280, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(0.1, 0.1);
+    qint32 right = 0;
+    qint32 bottom = 0;
+    const int aborted = form.Library.Find<tMalujSF>("MalujSF")(window, &painter, {0, 0, 1900, 2800}, 2,
+                                                               document.Handle(), 0, right, bottom, {}, 0, 0);
+    EXPECT_EQ(QSize(right, bottom), QSize(1900, 2800));
+    return aborted;
+}
+
 class Runtime : public testing::Test {
 protected:
     LoadedForm Pit37() const { return LoadedForm(program.Path("F_PIT37.F_I")); }
@@ -37,20 +52,26 @@ TEST_F(Runtime, AModuleThatCalculatedAndPaintedLeavesNothingBehind) {
         EXPECT_EQ(form.Calculate(document, 5), "2000");
         form.Request(SprawdzStronice, document, 0);
 
-        QImage image(190, 280, QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.scale(0.1, 0.1);
-        qint32 right = 0;
-        qint32 bottom = 0;
-        EXPECT_EQ(form.Library.Find<tMalujSF>("MalujSF")(1, &painter, {0, 0, 1900, 2800}, 2, document.Handle(), 0,
-                                                         right, bottom, {}, 0, 0),
-                  0);
-        EXPECT_EQ(QSize(right, bottom), QSize(1900, 2800));
+        EXPECT_EQ(Paint(form, document), 0);
         EXPECT_TRUE(platform::IsLibraryLoaded(program.Path("FORMKIT4.DLL")));
     }
     EXPECT_FALSE(platform::IsLibraryLoaded(program.Path("F_PIT37.F_I")));
     EXPECT_FALSE(platform::IsLibraryLoaded(program.Path("FORMKIT4.DLL")));
     EXPECT_EQ(platform::LiveBlockCount(), 0);
+}
+
+TEST_F(Runtime, ARunningPaintIsFoundAndAbortedByItsWindow) {
+    const LoadedForm form = Pit37();
+    FakeDocument document;
+    tIdOkna abortedWindow = window + 1;
+    document.OnQuestion = [&](const tPytanieDostepu&) {
+        EXPECT_EQ(form.Ask(RysowanieTrwa, window), 1);
+        form.Ask(PrzerwijRysowanie, abortedWindow);
+    };
+    EXPECT_EQ(Paint(form, document), 0);
+    abortedWindow = window;
+    EXPECT_NE(Paint(form, document), 0);
+    EXPECT_EQ(form.Ask(OknoWolne, window), 1);
 }
 
 TEST_F(Runtime, WithoutFormkitAModuleStillSaysWhoItIsButCalculatesNothing) {
