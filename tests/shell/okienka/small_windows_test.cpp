@@ -1,0 +1,118 @@
+#include "dialogs/kolory.h"
+#include "shell/okienka/o_programie.h"
+#include "shell/okienka/okno_edycji.h"
+#include "shell/okienka/okno_startowe.h"
+
+#include "formdoc/program/dane_globalne.h"
+#include "formdoc/program/srodowisko.h"
+#include "tests/support/input.h"
+#include "tests/support/message_log.h"
+#include "tests/support/printers.h"
+#include "tests/support/sandbox.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Click(const QWidget& window, const QString& caption) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == caption)
+            button->click();
+    }
+}
+
+TEST(Splash, SaysWhatIsGoingOn) {
+    const auto text = [] { return OknoStartowe()->findChild<QLabel*>("TekstUruchom")->text(); };
+    PokazOknoStartowe();
+    EXPECT_EQ(text(), "Uruchamianie");
+    PokazSplash({});
+    EXPECT_EQ(text(), "Pierwsze uruchomienie");
+    ZamknijOknoStartowe();
+    EXPECT_EQ(OknoStartowe(), nullptr);
+}
+
+class Edition : public testing::Test {
+protected:
+    static bool IsGone() {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !OknoEdycji();
+    }
+
+    InstalledProgram program;
+    TSrodowisko environment{program.Path()};
+};
+
+TEST_F(Edition, AtStartGoesWithAKeyAClickOrTime) {
+    PokazEdycje(false);
+    const auto* page = OknoEdycji()->findChild<QTextBrowser*>();
+    EXPECT_TRUE(page->toPlainText().startsWith("Vexa '2000"));
+    QTest::mouseClick(page->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(IsGone());
+
+    PokazEdycje(false);
+    QTest::keyClick(OknoEdycji(), Qt::Key_A);
+    EXPECT_TRUE(IsGone());
+
+    PokazEdycje(false);
+    auto* timer = OknoEdycji()->findChild<QTimer*>({}, Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(timer->interval(), 5000);
+    timer->setInterval(0);
+    EXPECT_TRUE(QTest::qWaitFor(IsGone));
+
+    QFile::remove(program.Path("html/EDYCJA.HTM"));
+    PokazEdycje(false);
+    EXPECT_TRUE(IsGone());
+}
+
+TEST_F(Edition, WaitsBeforeTheAboutBox) {
+    DaneGlobalne().TekstWersji = "1.2";
+    DaneGlobalne().DataWersji = QDate(2001, 2, 3).startOfDay();
+    QString version;
+    WhenOpened<QDialog>([&](QDialog& edition) {
+        EXPECT_EQ(edition.findChild<QTimer*>({}, Qt::FindDirectChildrenOnly), nullptr);
+        edition.findChild<QPushButton*>()->click();
+        WhenOpened<QDialog>([&](QDialog& about) {
+            version = about.findChild<QLabel*>("VersionBR")->text();
+        });
+    });
+    PokazOProgramie();
+    EXPECT_EQ(version, "wersja 1.2 (03-02-01)");
+}
+
+TEST(Colours, EditsOneAndRestoresAnotherWithoutLosingEither) {
+    const QRgb standard = qRgb(1, 1, 1);
+    const QRgb current = qRgb(2, 2, 2);
+    const QRgb chosen = qRgb(3, 3, 3);
+    MessageLog messages;
+    Tform_kolory dialog;
+    Click(dialog, "&Edytuj");
+    EXPECT_EQ(messages.Texts, QStringList{"Wpierw proszę wybrać kolor z listy"});
+
+    for (const int number : {1, 2}) {
+        dialog.UstawKolor(number, ListaKolorow::Standardowe, standard);
+        dialog.UstawKolor(number, ListaKolorow::Biezace, current);
+    }
+    WhenOpened<QColorDialog>([&](QColorDialog& picker) {
+        picker.setCurrentColor(chosen);
+        picker.accept();
+    });
+    Click(dialog, "&Edytuj");
+
+    dialog.findChild<QComboBox*>()->setCurrentIndex(1);
+    Click(dialog, "Standardowy");
+    EXPECT_EQ(dialog.DajKolor(2, ListaKolorow::Biezace), current);
+    messages.WillAnswer(platform::Answer::Yes);
+    Click(dialog, "Standardowy");
+    EXPECT_EQ(dialog.DajKolor(2, ListaKolorow::Biezace), standard);
+    EXPECT_EQ(dialog.DajKolor(1, ListaKolorow::Biezace), chosen);
+}
+
+} // namespace
