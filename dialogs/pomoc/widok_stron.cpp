@@ -34,7 +34,9 @@ constexpr char styl[] = R"(
 QList<QTextCharFormat> FormatyTekstu(const QTextDocument& dokument) {
     QList<QTextCharFormat> formaty;
     for (QTextBlock akapit = dokument.begin(); akapit.isValid(); akapit = akapit.next()) {
-        formaty << akapit.charFormat();
+        // An empty paragraph has no text to carry its anchor.
+        if (akapit.text().isEmpty())
+            formaty << akapit.charFormat();
         for (auto fragment = akapit.begin(); !fragment.atEnd(); ++fragment)
             formaty << fragment.fragment().charFormat();
     }
@@ -162,7 +164,8 @@ void TWidokStron::ZapamietajPrzewiniecie() {
 void TWidokStron::Wczytaj(const QString& strona) {
     if (std::exchange(wczytana_, strona) == strona)
         return;
-    setHtml(zrodlo_.Strona(strona));
+    // Qt would take a CR between paragraphs for a blank.
+    setHtml(zrodlo_.Strona(strona).remove('\r'));
     UlozCalaStrone();
 }
 
