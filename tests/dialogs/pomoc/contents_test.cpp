@@ -39,7 +39,8 @@ protected:
         ExpectResolves(page, "the installation");
         QSet<QString> anchors;
         for (const QString& anchor : view.Kotwice()) {
-            EXPECT_FALSE(anchors.contains(anchor.toUpper())) << page.toStdString() << " repeats " << anchor.toStdString();
+            EXPECT_FALSE(anchors.contains(anchor.toUpper()))
+                << page.toStdString() << " repeats " << anchor.toStdString();
             anchors << anchor.toUpper();
         }
         for (const QString& link : view.Odsylacze())
@@ -79,7 +80,7 @@ TEST_F(HelpContents, EveryContextOfTheProgramHasATopic) {
     for (const auto& [context, topic] : topics.asKeyValueRange())
         ExpectResolves(topic, QString::number(context));
 
-    const QList<int> windows{100, 801,  802,  803,  804,  900,  902,  903,  905,  906,
+    const QList<int> windows{100,  801,  802,  803,  804,  900,  902,  903,  905,  906,
                              1020, 2010, 2020, 2030, 8020, 9010, 9018, 9080, 9081, 9090};
     const QList<int> mainMenu{110, 11020, 11030, 11040, 11080, 12010, 12020, 12030, 13010, 13020, 13030, 13040};
     const QList<int> formMenu{19010, 19018, 19020, 19025, 19030, 19040, 19050, 19060, 19070, 19080, 19090, 19095};

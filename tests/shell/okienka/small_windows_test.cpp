@@ -79,9 +79,7 @@ TEST_F(Edition, WaitsBeforeTheAboutBox) {
     WhenOpened<QDialog>([&](QDialog& edition) {
         EXPECT_EQ(edition.findChild<QTimer*>({}, Qt::FindDirectChildrenOnly), nullptr);
         edition.findChild<QPushButton*>()->click();
-        WhenOpened<QDialog>([&](QDialog& about) {
-            version = about.findChild<QLabel*>("VersionBR")->text();
-        });
+        WhenOpened<QDialog>([&](QDialog& about) { version = about.findChild<QLabel*>("VersionBR")->text(); });
     });
     PokazOProgramie();
     EXPECT_EQ(version, "wersja 1.2 (03-02-01)");
