@@ -1,0 +1,197 @@
+#include "print_fixture.h"
+
+#include "formwin/okna_formularzy.h"
+#include "formwin/print/okna/korekta_wielkosci.h"
+#include "formwin/print/okna/okno_wydruku.h"
+#include "formwin/print/okna/przesuniecie_drugiej.h"
+#include "formwin/print/okna/test_marginesow.h"
+#include "formwin/print/okna/tran_image.h"
+#include "formwin/print/wydruk.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using testing::ElementsAre;
+
+QAbstractButton& Button(const QWidget& window, const QString& text) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text().remove('&').trimmed() == text)
+            return *button;
+    }
+    throw std::runtime_error("no button " + text.toStdString());
+}
+
+class PrintDialogTest : public PrintTest {
+protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        UzywajFormularza(document, true); // in place of its window
+    }
+
+    void TearDown() override {
+        ZamknijWydrukFormularza(document);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PrintTest::TearDown();
+    }
+
+    TForm_WydrukFormul& Dialog() {
+        if (!MaWydruk(document))
+            OtworzWydruk(document, {});
+        return *WydrukFormularza(document);
+    }
+
+    void Click(const QString& text) { Button(Dialog(), text).click(); }
+    QSpinBox& Number(const QString& name) { return *Dialog().findChild<QSpinBox*>(name); }
+};
+
+TEST_F(PrintDialogTest, EachControlSetsItsOwnOption) {
+    const std::pair<const char*, TCoWWydruku> controls[] = {
+        {"1. Obliczenia", pwObliczenia},
+        {"2. Ramki", pwRamki},
+        {"3. Opisy pól", pwOpisyPol},
+        {"4. Zacieniowania", pwZacieniowania},
+        {"Usuń oryginalny lewy i górny margines", pwUsunMarg},
+        {"Według skali:", pwWgSkali},
+        {"Dopasuj ->", pwDopasujDoKartki},
+        {"Zachowaj proporcje", pwZachowajProp},
+        {"Oryginaly rozmiar", pwOryginalnyRozmiar},
+        {"Poziomo", pwPoziomo},
+        {"Pionowo", pwPoziomo},
+        {"Dwie strony razem", pwDwieStrony},
+        {"Ustaw każdą stronę osobo", pwKazdaStronaOsobno},
+        {"Także orientację", pwOsobnoOrientacjaStrony},
+        {"Najpierw nieparzyste", pwNajpierwNiepar},
+        {"Parzyste odwrotnie", pwParzysteOdwrotnie},
+    };
+    for (const char* dependent : {"Zachowaj proporcje", "Także orientację", "Parzyste odwrotnie"})
+        EXPECT_FALSE(Button(Dialog(), dependent).isEnabled()) << dependent;
+    for (const auto& [text, option] : controls) {
+        const bool before = Dialog().Wydruk().Opcja(option);
+        Click(text);
+        EXPECT_NE(Dialog().Wydruk().Opcja(option), before) << text;
+    }
+    EXPECT_FALSE(Button(Dialog(), "Usuń oryginalny lewy i górny margines").isChecked()) << "fitting cleared it";
+    EXPECT_EQ(Number("edit_odStrony").maximum(), 2) << "double sheets";
+}
+
+TEST_F(PrintDialogTest, PrintingMarksTheDocumentAndKeepsItsRange) {
+    EXPECT_EQ(Number("edit_doStrony").value(), 3);
+    Number("edit_odStrony").setValue(2);
+    Number("edit_doStrony").setValue(0);
+    Number("edit_ilKopii").setValue(2);
+    QTest::keyClick(&Number("edit_ilKopii"), Qt::Key_Return);
+
+    EXPECT_FALSE(MaWydruk(document));
+    EXPECT_TRUE(document->BylWydruk());
+    EXPECT_EQ(PagesOnSheets(PdfFile(pdfPath)), "2 2");
+    EXPECT_EQ(Number("edit_odStrony").value(), 2);
+    EXPECT_EQ(Number("edit_ilKopii").value(), 2);
+
+    Number("edit_ilKopii").setValue(5);
+    Click("Anuluj");
+    EXPECT_EQ(Number("edit_ilKopii").value(), 2);
+}
+
+TEST_F(PrintDialogTest, WhatWasNotPrintedIsNotMarkedAsPrinted) {
+    pdfPath.clear();
+    Click("Drukuj");
+    EXPECT_THAT(messages.Texts, testing::IsEmpty()) << "the person gave no file name";
+
+    pdfPath = program.Path("brak/wydruk.pdf");
+    Click("Drukuj");
+    EXPECT_THAT(messages.Texts, ElementsAre("Nie można zapisać wydruku do pliku:\n" + pdfPath));
+    EXPECT_FALSE(document->BylWydruk());
+    EXPECT_FALSE(DrukarkaDrukuje());
+}
+
+TEST_F(PrintDialogTest, ARunningJobHoldsItsDocumentAndRefusesAnother) {
+    Dialog();
+    QTimer::singleShot(0, [this] {
+        EXPECT_TRUE(DrukarkaDrukuje());
+        EXPECT_FALSE(ZamknijWydrukFormularza(document));
+        messages.WillAnswer(platform::Answer::Yes);
+        DrukujFormularz(document);
+    });
+    Click("Drukuj");
+    EXPECT_THAT(messages.Texts, testing::Contains("Proszę poczekać na zakończenie wydruku !"));
+    EXPECT_EQ(PdfFile(pdfPath).PageCount(), 3);
+}
+
+TEST_F(PrintDialogTest, ADocumentWithMessagesIsPrintedOnlyAfterAYes) {
+    ASSERT_TRUE(OtworzOknoFormularza(document, {}, nullptr, {}));
+    messages.WillAnswer(platform::Answer::No);
+    DrukujFormularz(document);
+    EXPECT_THAT(messages.Texts, ElementsAre("Są błędy lub uwagi !\n\nCzy rozpocząć drukowanie ?"));
+    EXPECT_FALSE(MaWydruk(document));
+
+    messages.WillAnswer(platform::Answer::Yes);
+    DrukujFormularz(document);
+    EXPECT_TRUE(MaWydruk(document));
+
+    document->ZamknijBezPytania = true;
+    ZamknijFormularz(document);
+    EXPECT_FALSE(MaWydruk(document));
+}
+
+TEST_F(PrintDialogTest, TheSecondPageFollowsOnlyAnAppliedShift) {
+    messages.WillAnswer(platform::Answer::Yes);
+    Click("Przesunięcie");
+    EXPECT_TRUE(Dialog().Wydruk().Opcja(pwDwieStrony));
+    EXPECT_FALSE(Button(Dialog(), "Drukuj").isEnabled());
+
+    auto& shift = *Dialog().findChild<Tform_przes2*>();
+    shift.UstawPrzesuniecie({4, -2});
+    Button(shift, "Zastosuj").click();
+    shift.UstawPrzesuniecie({9, 9});
+    Button(shift, "Anuluj").click();
+    EXPECT_EQ(Dialog().Wydruk().Korekta().PrzesuniecieDrugiej, QPoint(4, -2));
+    EXPECT_TRUE(Button(Dialog(), "Drukuj").isEnabled());
+}
+
+TEST_F(PrintTest, TheMarginsTestPrintsOneUprightSheetOfLines) {
+    Printer().SetPoziomo(true);
+    Tform_test test;
+    Button(test, "Drukowanie linii testowych").click();
+
+    const PdfFile pdf(pdfPath);
+    ASSERT_EQ(pdf.PageCount(), 1);
+    EXPECT_EQ(pdf.PageSize(1), QSize(210, 297));
+    EXPECT_GT(pdf.InkBox(1).height(), 296);
+    EXPECT_TRUE(Printer().Poziomo());
+}
+
+TEST(SizeCorrection, MillimetresAndPercentFollowEachOther) {
+    Tform_korektaWielkosci dialog({2000, 2500});
+    dialog.UstawKorekte(101, 100);
+    EXPECT_DOUBLE_EQ(dialog.findChild<QDoubleSpinBox*>("edit_mmX")->value(), 2);
+
+    dialog.findChild<QDoubleSpinBox*>("edit_mmY")->setValue(-0.5);
+    EXPECT_NEAR(dialog.DajKorekteY(), 99.8, 1e-9);
+    EXPECT_NEAR(dialog.DajKorekteX(), 101, 1e-9);
+}
+
+TEST(TransparentImage, ShowsTheBackgroundThroughOneColour) {
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixelColor(0, 0, QColor(192, 192, 192));
+    picture.setPixelColor(1, 0, Qt::blue);
+    TTranImage image;
+    image.setPalette(QPalette(Qt::yellow));
+    image.SetBitMap(picture);
+
+    const QImage shown = image.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), Qt::yellow);
+    EXPECT_EQ(shown.pixelColor(1, 0), Qt::blue);
+    for (const int x : {0, 1, 2}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 0), QPointF(), Qt::NoButton, {}, {});
+        QApplication::sendEvent(&image, &move);
+        EXPECT_EQ(image.CursorOverImage(), x == 1);
+    }
+}
+
+} // namespace

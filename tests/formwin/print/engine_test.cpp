@@ -1,0 +1,223 @@
+#include "print_fixture.h"
+
+#include "arvlib/core/ini_file.h"
+#include "formdoc/program/katalogi.h"
+#include "formdoc/program/rejestr_modulow.h"
+#include "formwin/print/okna/trwa_wydruk.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using enum tParametrWydruku;
+using testing::ElementsAre;
+
+constexpr double tolerance = 0.3; // millimetres
+constexpr QSize portrait(210, 297);
+constexpr QSize landscape(297, 210);
+
+void ExpectSpan(const QRectF& box, double left, double right) {
+    EXPECT_NEAR(box.left(), left, tolerance);
+    EXPECT_NEAR(box.right(), right, tolerance);
+}
+
+TEST_F(PrintTest, EveryFormPrintsWholeOnA4WithItsValuesAsText) {
+    constexpr int dotsPerInch = 50;
+    const QRectF withinReach = QRectF(QPointF(), portrait) - QMarginsF(4, 4, 4, 4);
+    ASSERT_FALSE(RejestrModulow().ModulyFormularzy.empty());
+    for (const trNazw& module : RejestrModulow().ModulyFormularzy) {
+        Open(module.Nazwa);
+        const PdfFile pdf = Print();
+        ASSERT_EQ(pdf.PageCount(), document->DajParamFormul().IloscStron());
+        for (int page = 1; page <= pdf.PageCount(); ++page) {
+            SCOPED_TRACE(QString("%1, page %2").arg(module.Nazwa).arg(page).toStdString());
+            const QRectF ink = pdf.InkBox(page, dotsPerInch);
+            EXPECT_EQ(pdf.PageSize(page), portrait);
+            EXPECT_TRUE(withinReach.contains(ink));
+            EXPECT_NEAR(ink.width(), engine->DajMinMax(page).width() / 10.0, 2);
+            EXPECT_TRUE(pdf.Text(page).contains(Mark(page)));
+        }
+    }
+}
+
+// PIT-37's frame is 190 mm wide. Page 1 starts 10 mm from the left edge and 8 mm from the top, page 2 at 5 mm.
+TEST_F(PrintTest, OriginalSizeIsTrueToTheMillimetre) {
+    const PdfFile pdf = Print();
+    ExpectSpan(pdf.InkBox(1), 10, 200);
+    ExpectSpan(pdf.InkBox(2), 5, 195);
+    EXPECT_NEAR(pdf.InkBox(1).bottom(), 288, tolerance);
+}
+
+TEST_F(PrintTest, ShiftScaleAndCorrectionMoveAValueAsArithmeticSays) {
+    SelectPages(1, 1);
+    const QPointF origin(10, 8);
+    const QPointF onPage = Print().WordBox(1, Mark(1)).center() - origin;
+    ASSERT_GT(onPage.y(), 0);
+    const auto expectAt = [this](QPointF expected) {
+        EXPECT_LT(QLineF(Print().WordBox(1, Mark(1)).center(), expected).length(), tolerance);
+    };
+
+    engine->UstawParametr(PrzesWPrawo, 7);
+    engine->UstawParametr(PrzesWDol, 3);
+    expectAt(origin + QPointF(7, 3) + onPage);
+    engine->UstawOpcje(pwUsunMarg, true);
+    expectAt(QPointF(7, 3) + onPage);
+    engine->UstawOpcje(pwWgSkali, true);
+    engine->UstawParametr(Skala, 50);
+    expectAt(QPointF(7, 3) + onPage / 2);
+    engine->UstawKorekteWielkosci(120, 80);
+    expectAt(QPointF(7 + onPage.x() * 0.6, 3 + onPage.y() * 0.4));
+}
+
+TEST_F(PrintTest, FittingFillsWhatThePrinterCanReach) {
+    SelectPages(1, 1);
+    engine->UstawMarginesy({.Gorny = 20, .Dolny = 137});
+    engine->UstawOpcje(pwDopasujDoKartki, true);
+    const QRectF stretched = Print().InkBox(1);
+    ExpectSpan(stretched, 0, 210);
+    EXPECT_NEAR(stretched.bottom(), 160, tolerance);
+
+    engine->UstawOpcje(pwZachowajProp, true);
+    ExpectSpan(Print().InkBox(1), 0, 95);
+}
+
+TEST_F(PrintTest, PagesComeInTheChosenOrder) {
+    const struct {
+        TParamWydruku Options;
+        int First, Last, Copies;
+        const char* Sheets;
+    } cases[] = {
+        {{}, 2, 3, 2, "2 2 3 3"},
+        {{}, 0, 0, 1, "3"},
+        {pwNajpierwNiepar, 1, 3, 1, "1 3 2"},
+        {pwDwieStrony | pwDopasujDoKartki | pwPoziomo, 1, 2, 1, "1 23"},
+    };
+    messages.WillAnswer(platform::Answer::Ok);
+    for (const auto& each : cases) {
+        engine->SetParametry(domyslneParametryWydruku | each.Options);
+        engine->UstawParametr(IlKopii, each.Copies);
+        SelectPages(each.First, each.Last);
+        EXPECT_EQ(PagesOnSheets(Print()), each.Sheets);
+    }
+    EXPECT_THAT(messages.Texts, ElementsAre("Czekam na odwrócenie kartek."));
+
+    engine->UstawOpcje(pwDwieStrony, false);
+    EXPECT_EQ(PagesOnSheets(Print()), "1 2 3") << "two double sheets are three pages";
+}
+
+TEST_F(PrintTest, EachPageKeepsItsOwnShiftAndOrientationInOneFile) {
+    engine->SetParametry(domyslneParametryWydruku | pwKazdaStronaOsobno | pwOsobnoOrientacjaStrony);
+    SelectPages(2, 3);
+    engine->UstawOpcje(pwPoziomo, true);
+    engine->UstawParametr(PrzesWPrawo, 30);
+    SelectPages(1, 3);
+    EXPECT_FALSE(engine->Opcja(pwPoziomo));
+    EXPECT_EQ(engine->DajParametr(PrzesWPrawo), 0);
+
+    const PdfFile pdf = Print();
+    EXPECT_EQ(PagesOnSheets(pdf), "1 2 3");
+    EXPECT_THAT((QList{pdf.PageSize(1), pdf.PageSize(2), pdf.PageSize(3)}), ElementsAre(portrait, landscape, portrait));
+    ExpectSpan(pdf.InkBox(2), 35, 225);
+    ExpectSpan(pdf.InkBox(3), 10, 200);
+}
+
+TEST_F(PrintTest, LayersAndColoursReachThePaper) {
+    SelectPages(1, 1);
+    engine->SetParametry(pwObliczenia);
+    const QString values = Print().Text(1);
+    EXPECT_TRUE(values.contains(Mark(1)));
+    EXPECT_FALSE(values.contains("ZEZNANIE"));
+
+    engine->SetParametry(pwRamki | pwOpisyPol | pwZacieniowania);
+    engine->UstawKolorWydruku(2, Qt::cyan);
+    const PdfFile blank = Print();
+    EXPECT_FALSE(blank.Text(1).contains(Mark(1)));
+    EXPECT_TRUE(blank.Text(1).contains("ZEZNANIE"));
+    const QImage picture = blank.Picture(1, 30);
+    EXPECT_FALSE(InkBox(picture.createMaskFromColor(QColor(Qt::cyan).rgb(), Qt::MaskOutColor)).isEmpty());
+}
+
+TEST_F(PrintTest, ThePreviewShowsThePageWhereThePaperDoes) {
+    engine->SetParametry(domyslneParametryWydruku | pwWgSkali | pwPoziomo);
+    engine->UstawParametr(Skala, 60);
+    engine->UstawParametr(PrzesWPrawo, 40);
+    SelectPages(2, 2);
+
+    QImage preview(landscape * 2, QImage::Format_RGB32);
+    QPainter painter(&preview);
+    engine->RysujPodglad(painter, preview.rect());
+    painter.end();
+    constexpr int border = 4; // holds the dotted line of the printer's reach
+    const QRectF shown = InkBox(preview.copy(preview.rect() - (QMargins() + border))).translated(border, border);
+
+    const QRectF printed = Print().InkBox(1);
+    EXPECT_LT(QLineF(shown.topLeft() / 2, printed.topLeft()).length(), 1.5);
+    EXPECT_LT(QLineF(shown.bottomRight() / 2, printed.bottomRight()).length(), 1.5);
+}
+
+TEST_F(PrintTest, SettingsSurviveARestartUnderTheFormAndPrinter) {
+    const TParamWydruku options = pwRamki | pwWgSkali | pwNajpierwNiepar;
+    engine->SetParametry(options);
+    engine->UstawParametr(Skala, 80);
+    engine->UstawParametr(IlKopii, 3);
+    engine->UstawParametr(PrzesWDol, -4);
+    engine->UstawKorekteWielkosci(100.25, 99.5);
+    engine->UstawPrzesuniecieDrugiej({5, -6});
+    engine->UstawMarginesy({7, 11});
+    engine->UstawOpcjeSterownika(tOpcjaSterownika::ProfilDomyslny);
+    engine->UstawKolorWydruku(2, QColor(1, 2, 3));
+    engine->ZapiszUstawienia();
+    Stop();
+    Start();
+
+    EXPECT_EQ(engine->Ustawienia().Parametry, options);
+    EXPECT_EQ(engine->DajParametr(Skala), 80);
+    EXPECT_EQ(engine->DajParametr(IlKopii), 3);
+    EXPECT_EQ(engine->Korekta(), (tKorektaStrony{{0, -4}, {5, -6}, 100.25, 99.5}));
+    EXPECT_EQ(engine->Ustawienia().Marginesy, (tMarginesy{7, 11}));
+    EXPECT_EQ(engine->Ustawienia().Sterownik, tOpcjaSterownika::ProfilDomyslny);
+    EXPECT_EQ(engine->KolorWydruku(2), QColor(1, 2, 3));
+
+    const TIniFile ini(PlikIniProgramu());
+    EXPECT_EQ(ini.ReadString("parametry", "wybrana_drukarka"), "Plik PDF");
+    EXPECT_EQ(ini.ReadString("parametry Plik PDF", "skalaX_F_PIT37"), "100.250000");
+    EXPECT_EQ(ini.ReadInteger("parametry Plik PDF", "k2_F_PIT37"), 0x030201);
+    EXPECT_EQ(ini.ReadString("parametry Plik PDF", "k1_F_PIT37", "none"), "none");
+    EXPECT_EQ(TIniFile("WIN.INI").ReadInteger("Plik PDF", "dolny_margines"), 11);
+}
+
+TEST_F(PrintTest, StoredSettingsFallBackAndAreKeptWithinLimits) {
+    {
+        TIniFile ini(PlikIniProgramu());
+        ini.WriteString("parametry", "wybrana_drukarka", "Sprzedana");
+        ini.WriteInteger("parametry Plik PDF", "skala_" + document->DajParamFormul().NazwaFormularza, 75);
+        ini.WriteInteger("parametry Plik PDF", "IlKopii_F_PIT37", 30000);
+        ini.WriteInteger("parametry Sprzedana", "przesX_F_PIT37", 9);
+        TIniFile("WIN.INI").WriteInteger("Plik PDF,FILE", "gorny_margines", 65);
+    }
+    engine->WczytajUstawienia();
+    EXPECT_EQ(engine->DajParametr(Skala), 75);
+    EXPECT_EQ(engine->DajParametr(IlKopii), 9);
+    EXPECT_EQ(engine->DajParametr(PrzesWPrawo), 0);
+    EXPECT_EQ(engine->Ustawienia().Marginesy.Gorny, 6);
+}
+
+TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {
+    program.Write("wydruk.pdf", "older");
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Tform_TrwaWydruk*>(window))
+                window->findChild<QPushButton*>()->click();
+        }
+    });
+    EXPECT_FALSE(engine->Drukuj(nullptr));
+    EXPECT_THAT(messages.Texts, ElementsAre("Wydruk został przerwany !"));
+    EXPECT_EQ(program.Read("wydruk.pdf"), "older");
+
+    EXPECT_EQ(PagesOnSheets(Print()), "1 2 3");
+}
+
+} // namespace
