@@ -20,6 +20,12 @@ QLabel* Podpis(const QString& napis, QWidget* kontrolka) {
     return podpis;
 }
 
+QString OpisKorekty(const tKorektaStrony& korekta) {
+    if (korekta.SkalaX == bezKorekty && korekta.SkalaY == bezKorekty)
+        return "- bez korekty -";
+    return QString("%L1 % × %L2 %").arg(static_cast<double>(korekta.SkalaX)).arg(static_cast<double>(korekta.SkalaY));
+}
+
 /// Each row is a list of controls; a control alone in its row takes all the columns.
 QGroupBox* Grupa(const QString& tytul, const QList<QWidgetList>& wiersze) {
     auto* grupa = new QGroupBox(tytul);
@@ -92,9 +98,11 @@ QWidget* TPanelWydruku::GrupaRozmiaru() {
     connect(wgSkali, &QRadioButton::clicked, skala, qOverload<>(&QWidget::setFocus));
     QCheckBox* proporcje = Kratka("Zac&howaj proporcje", pwZachowajProp);
     UzaleznijOdOpcji(*proporcje, wydruk_, pwDopasujDoKartki);
+    QPushButton* korekta = Przycisk("btn_korekta", "Korekta", &TPanelWydruku::KorygujWielkosc);
+    SledzUstawienia(*korekta, wydruk_, [this, korekta] { korekta->setToolTip(OpisKorekty(wydruk_.Korekta())); });
 
     return Grupa("Rozmiar", {{Wybor("&Oryginaly rozmiar", pwOryginalnyRozmiar),
-                              Przycisk("btn_korekta", "Korekta", &TPanelWydruku::KorygujWielkosc)},
+                              korekta},
                              {wgSkali, skala},
                              {Wybor("&Dopasuj ->", pwDopasujDoKartki), proporcje}});
 }
