@@ -91,7 +91,7 @@ void TWydrukFormul::RysujPodglad(QPainter& painter, const QRectF& obszar) {
     painter.fillRect(papier, Qt::white);
     RysujStrone(painter, kartka, FlagiWarstw(ustawienia_) | strony_.FlagiWygladu() | tFlagaDruku::MaleTekstyKreska);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::red, 0, Qt::DotLine));
+    painter.setPen(QPen(Qt::red, 1 / skala, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(kartka.Kartka.PoleDruku);
     painter.restore();

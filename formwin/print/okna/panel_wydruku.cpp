@@ -101,8 +101,7 @@ QWidget* TPanelWydruku::GrupaRozmiaru() {
     QPushButton* korekta = Przycisk("btn_korekta", "Korekta", &TPanelWydruku::KorygujWielkosc);
     SledzUstawienia(*korekta, wydruk_, [this, korekta] { korekta->setToolTip(OpisKorekty(wydruk_.Korekta())); });
 
-    return Grupa("Rozmiar", {{Wybor("&Oryginaly rozmiar", pwOryginalnyRozmiar),
-                              korekta},
+    return Grupa("Rozmiar", {{Wybor("&Oryginaly rozmiar", pwOryginalnyRozmiar), korekta},
                              {wgSkali, skala},
                              {Wybor("&Dopasuj ->", pwDopasujDoKartki), proporcje}});
 }

@@ -11,6 +11,9 @@ namespace {
 constexpr QSize najmniejszyWidok(260, 260);
 constexpr int odstepOdBrzegu = 6;
 
+/// A small preview is drawn up to this many pixels high and then reduced, so that thin lines keep their weight.
+constexpr int wysokoscSzkicu = 1500;
+
 } // namespace
 
 TWidokWydruku::TWidokWydruku(TWydrukFormul& wydruk, QWidget* rodzic) : QFrame(rodzic), wydruk_(&wydruk) {
@@ -29,15 +32,23 @@ void TWidokWydruku::Odswiez() {
     update();
 }
 
-void TWidokWydruku::paintEvent(QPaintEvent* event) {
-    if (const QSize piksele = size() * devicePixelRatio(); obraz_.size() != piksele) {
-        obraz_ = QPixmap(piksele);
-        obraz_.setDevicePixelRatio(devicePixelRatio());
-        obraz_.fill(palette().color(QPalette::Dark));
-        QPainter painter(&obraz_);
-        if (wydruk_)
-            wydruk_->RysujPodglad(painter, contentsRect() - (QMargins() + odstepOdBrzegu));
+QPixmap TWidokWydruku::Narysuj(QSize piksele) const {
+    const int krotnosc = qMax(1, wysokoscSzkicu / qMax(1, piksele.height()));
+    QImage szkic(piksele * krotnosc, QImage::Format_RGB32);
+    szkic.setDevicePixelRatio(devicePixelRatio() * krotnosc);
+    szkic.fill(palette().color(QPalette::Dark));
+    if (wydruk_) {
+        QPainter painter(&szkic);
+        wydruk_->RysujPodglad(painter, contentsRect() - (QMargins() + odstepOdBrzegu));
     }
+    QPixmap obraz = QPixmap::fromImage(szkic.scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    obraz.setDevicePixelRatio(devicePixelRatio());
+    return obraz;
+}
+
+void TWidokWydruku::paintEvent(QPaintEvent* event) {
+    if (const QSize piksele = size() * devicePixelRatio(); obraz_.size() != piksele)
+        obraz_ = Narysuj(piksele);
     QPainter(this).drawPixmap(0, 0, obraz_);
     QFrame::paintEvent(event);
 }

@@ -23,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap Narysuj(QSize piksele) const;
+
     QPointer<TWydrukFormul> wydruk_;
     QPixmap obraz_;
 };

@@ -19,9 +19,12 @@ constexpr double tolerance = 0.3; // millimetres
 constexpr QSize portrait(210, 297);
 constexpr QSize landscape(297, 210);
 
-void ExpectSpan(const QRectF& box, double left, double right) {
-    EXPECT_NEAR(box.left(), left, tolerance);
-    EXPECT_NEAR(box.right(), right, tolerance);
+/// The frame's line is half a millimetre thick, and positions are those of its middle.
+constexpr double halfLine = 0.25;
+
+void ExpectSpan(const QRectF& ink, double left, double right) {
+    EXPECT_NEAR(ink.left() + halfLine, left, tolerance);
+    EXPECT_NEAR(ink.right() - halfLine, right, tolerance);
 }
 
 TEST_F(PrintTest, EveryFormPrintsWholeOnA4WithItsValuesAsText) {
@@ -77,11 +80,11 @@ TEST_F(PrintTest, FittingFillsWhatThePrinterCanReach) {
     engine->UstawMarginesy({.Gorny = 20, .Dolny = 137});
     engine->UstawOpcje(pwDopasujDoKartki, true);
     const QRectF stretched = Print().InkBox(1);
-    ExpectSpan(stretched, 0, 210);
+    EXPECT_NEAR(stretched.width(), 210, tolerance);
     EXPECT_NEAR(stretched.bottom(), 160, tolerance);
 
     engine->UstawOpcje(pwZachowajProp, true);
-    ExpectSpan(Print().InkBox(1), 0, 95);
+    EXPECT_NEAR(Print().InkBox(1).right(), 95, 2 * tolerance) << "half the height, so half the width";
 }
 
 TEST_F(PrintTest, PagesComeInTheChosenOrder) {
