@@ -1,0 +1,289 @@
+#include "arvlib/controls/edytor_pola.h"
+#include "arvlib/controls/kalendarz.h"
+#include "arvlib/core/liczby.h"
+#include "arvlib/core/slownik.h"
+#include "formdoc/dokument/custom_formul.h"
+#include "formdoc/program/dane_globalne.h"
+#include "formwin/edycja/data_pola.h"
+#include "formwin/edycja/edycja_pol.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/widok/widok_formularza.h"
+#include "tests/formwin/support/form_window_test.h"
+
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using platform::Answer;
+using testing::ElementsAre;
+
+namespace {
+
+class Editing : public FormWindowTest {
+protected:
+    QString Amount(int field) const { return platform::FormatReal(KwotaZTekstu(Form.Value(field)), 2); }
+    bool AskedToCorrect() const { return Messages.Texts.size() == 1 && Messages.Texts[0].endsWith("Czy poprawisz ?"); }
+
+    QString Description() const {
+        QWidget& panel = Form.Part("Panel_opisPola");
+        return QTest::qWaitFor([&] { return panel.isVisible(); }) ? panel.findChild<QLabel*>()->text() : QString();
+    }
+
+    FormDriver Form = OpenForm();
+};
+
+TEST_F(Editing, TheTaxFollowsWhatIsTypedWithTheKeyboardAlone) {
+    PressKey(Qt::CTRL | Qt::Key_2);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.CurrentField(), 42);
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Tab);
+    TypeText("31000");
+    PressKey(Qt::Key_Tab);
+    TypeText("600+400");
+    PressKey(Qt::Key_Tab);
+
+    EXPECT_EQ(Form.CurrentField(), 46);
+    EXPECT_EQ(Form.EditorText(), "30 000");
+    // 19 % of 30 000, less 436,20.
+    EXPECT_EQ(Amount(109), "5263.80");
+
+    PressKey(Qt::SHIFT | Qt::Key_Backtab);
+    EXPECT_EQ(Form.EditorText(), "600+400");
+    TypeText("11000");
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(Amount(109), "3363.80");
+    EXPECT_FALSE(Form.Part("Panel_poleFormul").isVisible());
+    EXPECT_TRUE(Form.View().hasFocus());
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+}
+
+TEST_F(Editing, TabVisitsEveryFieldInSightAndChangesNothing) {
+    Form.Document().Dane().Zmieniony = false;
+    QList<int> visited;
+    for (PressKey(Qt::Key_Tab); Form.CurrentField() != 0; PressKey(Qt::Key_Tab)) {
+        ASSERT_FALSE(visited.contains(Form.CurrentField())) << Form.CurrentField();
+        visited << Form.CurrentField();
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(Form.Page().isAncestorOf(focused)) << Form.CurrentField();
+        EXPECT_EQ(focused->visibleRegion().boundingRect().size(), focused->size()) << Form.CurrentField();
+    }
+    EXPECT_THAT(visited, testing::IsSupersetOf({1, 6, 44, 305, 306, 404, 407, 125}));
+    EXPECT_FALSE(Form.Document().Dane().Zmieniony);
+
+    IdzDoPolaKomunikatu(IdPola(visited.last()), &Form.Document());
+    for (auto field = visited.crbegin(); field != visited.crend(); ++field, PressKey(Qt::SHIFT | Qt::Key_Backtab))
+        ASSERT_EQ(Form.CurrentField(), *field);
+}
+
+TEST_F(Editing, AFaultyFormulaIsKeptForCorrection) {
+    Form.Click(44);
+    TypeText("100+(20");
+    Messages.WillAnswer(Answer::Yes);
+    Form.Click(12);
+
+    EXPECT_TRUE(AskedToCorrect());
+    EXPECT_EQ(Form.CurrentField(), 44);
+    EXPECT_EQ(Form.View().Strona(), 2);
+    EXPECT_EQ(Form.Value(44), "");
+
+    TypeText("*2)");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Amount(44), "140.00");
+    EXPECT_EQ(Form.EditorText(), "100+(20*2)");
+}
+
+TEST_F(Editing, AFaultyDateIsKeptForCorrectionOrStoredAsTyped) {
+    Messages.WillAnswer(Answer::Yes);
+    Form.Fill(14, "31-02-1968");
+    EXPECT_TRUE(AskedToCorrect());
+    EXPECT_EQ(Form.EditorText(), "31-02-1968");
+    EXPECT_EQ(Form.Value(14), "");
+
+    Messages.WillAnswer(Answer::No);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.Value(14), "31-02-1968");
+    EXPECT_EQ(Form.CurrentField(), 15);
+}
+
+TEST_F(Editing, TurningThePageCommitsUnlessThePersonGoesBackToCorrect) {
+    Form.Click(44);
+    TypeText("(5000");
+    Messages.WillAnswer(Answer::Yes);
+    ClickOn(Form.Part("button_strNast"));
+    EXPECT_EQ(Form.View().Strona(), 2);
+    EXPECT_EQ(Form.Part("ButtonNrStr1").property("text"), "2");
+
+    TypeText(")");
+    PressKey(Qt::CTRL | Qt::Key_N);
+    EXPECT_EQ(Amount(108), "5000.00");
+    EXPECT_FALSE(Form.Part("Panel_poleFormul").isVisible());
+
+    PressKey(Qt::CTRL | Qt::Key_B);
+    EXPECT_TRUE(Form.Editing().EdytorPola().hasFocus());
+}
+
+TEST_F(Editing, BoxesAreTickedByClickAndSpace) {
+    const auto ticked = [this](int field) {
+        QList<int> boxes{1, 2, 3};
+        boxes.removeIf([&](int box) { return !FlagaPola(Form.Value(field), box); });
+        return boxes;
+    };
+    Form.Click(6, 2);
+    EXPECT_THAT(ticked(6), ElementsAre(2));
+    PressKey(Qt::Key_Right);
+    EXPECT_THAT(ticked(6), ElementsAre(2));
+    PressKey(Qt::Key_Space);
+    EXPECT_THAT(ticked(6), ElementsAre(3));
+
+    Form.Click(42, 1);
+    Form.Click(42, 2);
+    EXPECT_THAT(ticked(42), ElementsAre(1, 2));
+    Form.Click(42, 2);
+    EXPECT_THAT(ticked(42), ElementsAre(1));
+}
+
+TEST_F(Editing, SubFieldsHaveStackedEditors) {
+    Form.Click(124);
+    EXPECT_EQ(Form.CurrentField(), 404);
+    TypeText("Polska");
+
+    tEdit_formul& last = Form.Editing().EdytorPola(IdPola(407));
+    EXPECT_GT(last.y(), Form.Editing().EdytorPola(IdPola(406)).geometry().bottom());
+    ClickOn(last);
+    EXPECT_EQ(Form.CurrentField(), 407);
+    TypeText("Łódź");
+    PressKey(Qt::Key_Tab);
+
+    EXPECT_EQ(Form.CurrentField(), 125);
+    EXPECT_FALSE(last.isVisible());
+    EXPECT_TRUE(Form.Value(124).contains("Polska") && Form.Value(124).contains("Łódź"));
+    TypeText("1");
+    EXPECT_EQ(Form.EditorText(), "1");
+}
+
+TEST_F(Editing, TheDescriptionFollowsTheFieldUntilItIsSwitchedOff) {
+    Form.Click(12);
+    EXPECT_TRUE(Description().contains("Nazwisko"));
+    QWidget& panel = Form.Part("Panel_opisPola");
+    EXPECT_EQ(panel.pos(), Form.Part("Panel_poleFormul").geometry().bottomLeft() + QPoint(0, 6));
+
+    ClickOn(Form.Part("button_zamknijOpis"));
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_FALSE(DaneGlobalne().PokazujOpisyPol);
+
+    // A sub-field has no printed caption to go by.
+    Form.Click(105);
+    EXPECT_EQ(Description(), "105a. Wydatki mieszkaniowe przypadające na podatnika.");
+    ClickOn(Form.Part("button_zamknijOpis"));
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_FALSE(DaneGlobalne().PokazujOpisyPol);
+}
+
+TEST_F(Editing, TheCalendarStartsFromTheTypedDateAndCommitsTheChosenOne) {
+    Form.Click(44);
+    EXPECT_FALSE(Form.Part("button_data").isVisible());
+    Form.Click(14);
+    EXPECT_TRUE(Form.Part("button_data").isVisible());
+
+    TypeText("9.3.1968");
+    InNextDialog([this](QDialog& dialog) {
+        auto& calendar = dynamic_cast<TKalendarz&>(dialog);
+        EXPECT_EQ(calendar.DajDate(), QDate(1968, 3, 9));
+        EXPECT_FALSE(Form.Window().close());
+        calendar.UstawDate({1970, 12, 1});
+        calendar.accept();
+    });
+    PressKey(Qt::CTRL | Qt::Key_D);
+    EXPECT_EQ(Form.Value(14), "01-12-1970");
+}
+
+TEST(FieldDate, IsReadInTheFormsFormat) {
+    EXPECT_EQ(DataZTekstuPola("2001/04/30", "yyyy-mm-dd"), QDate(2001, 4, 30));
+    EXPECT_EQ(DataZTekstuPola("29.02.00", "dd-mm-yy"), QDate(2000, 2, 29));
+    EXPECT_EQ(DataZTekstuPola("30-04-01", "dd-mm-yy"), QDate(2001, 4, 30));
+    for (const char* unreadable : {"", "jutro", "30-04", "31-04-2001"})
+        EXPECT_FALSE(DataZTekstuPola(unreadable, "dd-mm-yyyy").isValid()) << unreadable;
+}
+
+TEST_F(Editing, AnApprovedAndPrintedFormIsChangedOnlyWithConsent) {
+    Form.Document().Zatwierdzony = true;
+    Form.Document().UstawBylWydruk(true);
+    Form.Click(8, 2);
+    EXPECT_FALSE(FlagaPola(Form.Value(8), 2));
+
+    Form.Click(12);
+    for (const Answer answer : {Answer::Yes, Answer::No, Answer::Yes})
+        Messages.WillAnswer(answer);
+    TypeText("abc");
+
+    EXPECT_EQ(Form.EditorText(), "bc");
+    const QString approved = "Ten formularz jest już zatwierdzony !\n\nCzy ma być ponownie edytowany ?";
+    const QString printed = "Ten formularz był już wydrukowany !\n\nCzy ma być ponownie edytowany ?";
+    EXPECT_THAT(Messages.Texts, ElementsAre(approved, approved, printed, printed));
+}
+
+TEST_F(Editing, AReadOnlyFormIgnoresClicksAndOffersToUnlock) {
+    const FormDriver preview = OpenForm("F_PIT37", "podglad", tFlagaOkna::Mdi | tFlagaOkna::TylkoPodglad);
+    const auto* unlock = preview.Window().findChild<QAction*>("Odblokujedycje");
+    preview.Click(12);
+    EXPECT_EQ(preview.CurrentField(), 0);
+    EXPECT_TRUE(unlock->isVisible());
+
+    IdzDoPolaKomunikatu(IdPola(12), &preview.Document());
+    Messages.WillAnswer(Answer::No);
+    Messages.WillAnswer(Answer::Yes);
+    TypeText("ab");
+    EXPECT_EQ(preview.EditorText(), "b");
+    EXPECT_EQ(Messages.Texts.value(0), "Ten formularz można tylko przeglądać. Czy odblokować edycję ?");
+    EXPECT_FALSE(unlock->isVisible());
+}
+
+TEST_F(Editing, TheEditorFollowsAValueChangedBeneathItButKeepsTypingOtherwise) {
+    Form.Click(12);
+    TypeText("Kowal");
+    Form.Document().UstawWartosc(IdPola(13), "Jan");
+    Form.Document().ObliczCaly();
+    Settle();
+    EXPECT_EQ(Form.EditorText(), "Kowal");
+
+    Form.Document().UstawWartosc(IdPola(12), "Nowak");
+    Settle();
+    EXPECT_EQ(Form.EditorText(), "Nowak");
+}
+
+TEST_F(Editing, AFieldHasItsDictionaryWhileTheyAreSwitchedOn) {
+    Form.Click(13);
+    EXPECT_NE(Form.Editing().EdytorPola().GetNazwaSlownika(), "");
+    Form.Click(44);
+    EXPECT_EQ(Form.Editing().EdytorPola().GetNazwaSlownika(), "");
+
+    const QScopedValueRollback off(AutoSlownik, false);
+    Form.Click(13);
+    EXPECT_EQ(Form.Editing().EdytorPola().GetNazwaSlownika(), "");
+}
+
+TEST_F(Editing, AFieldWithAProcedureRunsItByKeyAndButton) {
+    Form.Click(44);
+    PressKey(Qt::Key_F6);
+    EXPECT_FALSE(Form.Part("button_funkcje").isVisible());
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+
+    Form.Click(45);
+    PressKey(Qt::Key_F2);
+    PressKey(Qt::Key_F6);
+    ClickOn(Form.Part("button_funkcje"));
+    EXPECT_EQ(Messages.Texts.size(), 3);
+}
+
+TEST_F(Editing, AnswersTheTextCommandsOfAProcedure) {
+    TOknoFormularza& window = Form.Window();
+    EXPECT_EQ(NaAdres<QWidget>(window.WykonajPolecenie("gfwh 45")), &window);
+    EXPECT_EQ(NaAdres<TOknoFormularza>(window.WykonajPolecenie("GOF")), &window);
+    EXPECT_EQ(NaAdres<TCustomFormul>(window.WykonajPolecenie("GF")), &Form.Document());
+    EXPECT_NE(platform::BlockRecord<tDeskryptorDostepu>(MlodszeSlowo(window.WykonajPolecenie("GPF"))), nullptr);
+    EXPECT_EQ(window.WykonajPolecenie("WH"), 0);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "arvlib/core/liczby.h"
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/program/dane_globalne.h"
+#include "formdoc/zestaw/zestaw_formul.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/polecenia/polecenia_okna.h"
+#include "formwin/print/wydruk.h"
+#include "formwin/widok/widok_formularza.h"
+#include "tests/formwin/support/form_window_test.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using platform::Answer;
+using testing::ElementsAre;
+
+namespace {
+
+class FormWindows : public FormWindowTest {
+protected:
+    QStringList MenuBar() const {
+        QStringList titles;
+        for (const QAction* action : Frame->menuBar()->actions()) {
+            if (action->isVisible())
+                titles << action->text();
+        }
+        return titles;
+    }
+
+    bool IsMerged(const FormDriver& form) const {
+        return Frame->menuBar()->actions().contains(form.Window().Polecenia().Menu().menuAction());
+    }
+
+    /// Any form will do for an annex here.
+    FormDriver AttachAnnex(const FormDriver& taxReturn) {
+        const FormDriver annex = OpenForm("F_PIT37", "zalacznik");
+        TZestawFormul* set = ZestawOkna(&taxReturn.Window());
+        set->DodajFormularz({"DRUGI", "F_PIT37", "drugi", ZywyFormularz(&annex.Document())});
+        set->BudujZaleznosci();
+        annex.Document().Dane().Zmieniony = taxReturn.Document().Dane().Zmieniony = false;
+        return annex;
+    }
+};
+
+TEST_F(FormWindows, TheActiveWindowsMenuIsInTheBarAndHasTheShortcuts) {
+    const FormDriver first = OpenForm();
+    const FormDriver second = OpenForm("F_PIT37", "drugi");
+    EXPECT_THAT(MenuBar(), ElementsAre("&Pliki", "&Formularz", "&Okna"));
+    EXPECT_TRUE(IsMerged(second));
+    PressKey(Qt::CTRL | Qt::Key_N);
+
+    ClickAt(first.Page(), {3, 3});
+    EXPECT_TRUE(IsMerged(first) && !IsMerged(second));
+    EXPECT_TRUE(OknoAktywne(&first.Window()) && !OknoAktywne(&second.Window()));
+    PressKey(Qt::CTRL | Qt::Key_3);
+    EXPECT_EQ(first.View().Strona(), 3);
+    EXPECT_EQ(second.View().Strona(), 2);
+
+    PressKey(Qt::CTRL | Qt::Key_F4);
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_TRUE(IsMerged(second));
+    PressKey(Qt::CTRL | Qt::Key_F4);
+    EXPECT_THAT(MenuBar(), ElementsAre("&Pliki", "&Okna"));
+    EXPECT_THAT(ListaFormularzy(), ElementsAre());
+}
+
+TEST_F(FormWindows, LeavingAWindowStoresItsTextButLeavesAFaultyOneUnasked) {
+    const FormDriver first = OpenForm();
+    const FormDriver second = OpenForm("F_PIT37", "drugi");
+    second.Click(12);
+    TypeText("Nowak");
+    first.Window().Aktywuj();
+    first.Click(44);
+    TypeText("1+(");
+    EXPECT_EQ(second.Value(12), "Nowak");
+
+    second.Window().Aktywuj();
+    TypeText("owa");
+    EXPECT_EQ(second.EditorText(), "Nowakowa");
+    EXPECT_EQ(first.EditorText(), "1+(");
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+}
+
+TEST_F(FormWindows, ASecondOpeningAndAMessageBringUpTheOneWindow) {
+    const FormDriver form = OpenForm();
+    form.Click(12);
+    TypeText("Nowak");
+    EXPECT_EQ(OtworzOknoFormularza(&form.Document(), "znowu"), nullptr);
+    EXPECT_EQ(ListaOkien().size(), 1);
+    EXPECT_EQ(form.Value(12), "Nowak");
+
+    form.Window().showMinimized();
+    OpenForm("F_PIT37", "drugi");
+    IdzDoPolaKomunikatu(IdPola(110), &form.Document());
+    TypeText("7");
+    EXPECT_FALSE(form.Window().isMinimized());
+    EXPECT_EQ(form.View().Strona(), 3);
+    EXPECT_EQ(form.EditorText(), "7");
+}
+
+TEST_F(FormWindows, ClosingAsksAboutTextStillInTheEditor) {
+    const FormDriver form = OpenSet("PIT37").first();
+    form.Document().Dane().Zmieniony = false;
+    form.Click(12);
+    TypeText("Żółć");
+
+    Messages.WillAnswer(Answer::Cancel);
+    EXPECT_FALSE(form.Window().close());
+    EXPECT_THAT(Messages.Texts, ElementsAre("Czy zapisać formularz PIT-37(1) : A - Zestaw 1 ?"));
+
+    TypeText("ka");
+    Messages.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(form.Window().close());
+    EXPECT_THAT(ListaFormularzy(), ElementsAre());
+    EXPECT_THAT(ListaZestawow(), ElementsAre());
+
+    const FormDriver again = OpenSet("PIT37").first();
+    EXPECT_EQ(again.Value(12), "Żółćka");
+    again.Fill(12, "Nowak");
+    Messages.WillAnswer(Answer::No);
+    EXPECT_TRUE(again.Window().close());
+    EXPECT_EQ(OpenSet("PIT37").first().Value(12), "Żółćka");
+}
+
+TEST_F(FormWindows, AFaultyTextOrAFailedSaveKeepsTheWindowOpen) {
+    const FormDriver form = OpenSet("PIT37").first();
+    form.Click(44);
+    TypeText("2*(3");
+    Messages.WillAnswer(Answer::Yes);
+    EXPECT_FALSE(form.Window().close());
+    EXPECT_EQ(form.EditorText(), "2*(3");
+
+    TypeText(")");
+    QDir(Program.Path("DANE0001.OBS")).removeRecursively();
+    Program.Write("DANE0001.OBS", "a file in the folder's place");
+    Messages.WillAnswer(Answer::Yes);
+    EXPECT_FALSE(form.Window().close());
+    EXPECT_EQ(Messages.Texts.last(), "Dane nie zostały zapisane !");
+    EXPECT_FALSE(ZapiszOkno(&form.Window()));
+    EXPECT_EQ(KwotaZTekstu(form.Value(44)), 6);
+}
+
+TEST_F(FormWindows, AnAnnexClosesOnlyWithItsSetAndItsTypingIsAskedAbout) {
+    const FormDriver taxReturn = OpenSet("PIT37").first();
+    const FormDriver annex = AttachAnnex(taxReturn);
+    EXPECT_FALSE(annex.Window().close());
+    Settle();
+    EXPECT_THAT(Messages.Texts, ElementsAre("Ten formularz należy do zestawu formularzy\n"
+                                            "Można go zamknąć tylko z całym zestawem\nCzy zamknąć cały zestaw ?"));
+
+    annex.Click(12);
+    TypeText("Nowak");
+    EXPECT_FALSE(taxReturn.Window().close());
+    EXPECT_EQ(Messages.Texts.last(), "Czy zapisać zestaw formularzy PIT-37(1) : A - Zestaw 1 ?");
+
+    Messages.WillAnswer(Answer::Yes);
+    Messages.WillAnswer(Answer::No);
+    annex.Window().close();
+    Settle();
+    EXPECT_THAT(ListaOkien(), ElementsAre());
+    EXPECT_THAT(ListaFormularzy(), ElementsAre());
+}
+
+TEST_F(FormWindows, OneRefusalAtTheEndOfTheProgramKeepsEveryWindow) {
+    const FormDriver taxReturn = OpenSet("PIT37").first();
+    AttachAnnex(taxReturn).Fill(12, "Nowak");
+    OpenForm("F_PIT37", "osobny").Fill(12, "Kowal");
+
+    Messages.WillAnswer(Answer::No);
+    Messages.WillAnswer(Answer::Cancel);
+    EXPECT_FALSE(ZamknijWszystkieOkna());
+    EXPECT_EQ(ListaOkien().size(), 3);
+
+    Messages.WillAnswer(Answer::No);
+    Messages.WillAnswer(Answer::No);
+    EXPECT_TRUE(ZamknijWszystkieOkna());
+    EXPECT_EQ(Messages.Texts.size(), 4);
+    EXPECT_THAT(ListaFormularzy(), ElementsAre());
+}
+
+TEST_F(FormWindows, AnOpenPrintDialogForbidsEditingAndClosing) {
+    const FormDriver form = OpenSet("PIT37").first();
+    form.Click(12);
+    TypeText("Nowak");
+    Messages.WillAnswer(Answer::Yes);
+    PressKey(Qt::CTRL | Qt::Key_W);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MaWydruk(&form.Document()); }));
+    EXPECT_EQ(form.Value(12), "Nowak");
+
+    form.Click(8, 2);
+    EXPECT_FALSE(FlagaPola(form.Value(8), 2));
+    EXPECT_FALSE(form.Window().close());
+
+    Messages.Texts.clear();
+    Messages.WillAnswer(Answer::No);
+    EXPECT_TRUE(ZamknijFormularz(&form.Document()));
+    EXPECT_THAT(ListaFormularzy(), ElementsAre());
+}
+
+TEST_F(FormWindows, OnlyTheFirstOpensMaximized) {
+    DaneGlobalne().Maksymalizacja = true;
+    const FormDriver first = OpenForm();
+    EXPECT_TRUE(first.Window().isMaximized());
+    first.Window().showNormal();
+    EXPECT_FALSE(OpenForm("F_PIT37", "drugi").Window().isMaximized());
+}
+
+TEST_F(FormWindows, OutsideTheMainWindowAFormHasItsOwnMenuButton) {
+    const FormDriver alone = OpenForm("F_PIT37", "osobny", {});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&alone.Window()));
+    EXPECT_THAT(MenuBar(), ElementsAre("&Pliki", "&Okna"));
+    PressKey(Qt::CTRL | Qt::Key_N);
+    EXPECT_EQ(alone.View().Strona(), 2);
+    PressKey(Qt::Key_F10);
+    EXPECT_TRUE(alone.Window().Polecenia().Menu().isVisible());
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(alone.Window().close());
+
+    const FormDriver embedded = OpenForm("F_PIT37", "osadzony", tFlagaOkna::Osadzone);
+    EXPECT_EQ(embedded.View().size(), Frame->size());
+    EXPECT_TRUE(embedded.Part("button_menu1").isVisible());
+}
+
+} // namespace
