@@ -138,7 +138,7 @@ void TOknoFormularza::showEvent(QShowEvent* zdarzenie) {
 }
 
 void TOknoFormularza::WykonajProcedurePola() {
-    if (!edycja_->Pole() || !edycja_->ZapiszBiezace() || !edycja_->CzyEdycjaDozwolona())
+    if (!edycja_->Pole() || !edycja_->ZapiszBiezace())
         return;
     const auto wykonaj = [](void* okno, quint16, const QString& polecenie) {
         return static_cast<TOknoFormularza*>(okno)->WykonajPolecenie(polecenie);

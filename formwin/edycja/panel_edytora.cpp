@@ -12,8 +12,10 @@ namespace {
 
 /// Round the panel and between its rows.
 constexpr int ramka = 1;
+/// By this the panel overlaps its field: the frame, and some air before the text.
+constexpr QMargins otoczka{ramka + 2, ramka, ramka, ramka};
 /// However small the field is drawn, its text must be legible.
-constexpr int najnizszyWiersz = 14;
+constexpr int najnizszyWiersz = 16;
 constexpr int najwezszyEdytor = 15;
 
 QFont CzcionkaWiersza(int wysokosc) {
@@ -68,21 +70,19 @@ QWidget& TPanelEdytora::Kontrolka() const {
 
 void TPanelEdytora::Uloz(const QRect& pole, int iloscLinii) {
     const int wierszy = static_cast<int>(pola_.size());
-    const int wnetrze = pole.height() - 2 * ramka;
-    const int linia = std::max(wnetrze / iloscLinii, najnizszyWiersz);
-    const int wiersz = wierszy > 1 ? std::max(linia, (wnetrze + ramka) / wierszy - ramka)
-                                   : std::max(wnetrze, iloscLinii * najnizszyWiersz);
+    const int linia = std::max(pole.height() / iloscLinii, najnizszyWiersz);
+    const int wiersz = wierszy > 1 ? linia : std::max(pole.height(), iloscLinii * najnizszyWiersz);
     const int przyciski = SzerokoscPrzyciskow(linia);
-    const int szerokosc = std::max(pole.width() - 2 * ramka, przyciski + najwezszyEdytor);
-    setGeometry(pole.x(), pole.y(), szerokosc + 2 * ramka, std::max(pole.height(), wierszy * (wiersz + ramka) + ramka));
+    const QSize wnetrze(std::max(pole.width(), przyciski + najwezszyEdytor), wierszy * (wiersz + ramka) - ramka);
+    setGeometry(QRect(pole.topLeft(), wnetrze).marginsAdded(otoczka));
     setFont(CzcionkaWiersza(linia));
 
     for (int i = 0; i < wierszy; ++i) {
-        const int gora = ramka + i * (wiersz + ramka);
+        const int gora = otoczka.top() + i * (wiersz + ramka);
         edytory_[i]->UstawWielowierszowy(wierszy == 1 && iloscLinii > 1);
-        edytory_[i]->setGeometry(ramka, gora, szerokosc - (i == biezacy_ ? przyciski : 0), wiersz);
+        edytory_[i]->setGeometry(otoczka.left(), gora, wnetrze.width() - (i == biezacy_ ? przyciski : 0), wiersz);
         if (i == biezacy_)
-            UlozPrzyciski({ramka + szerokosc, gora}, linia);
+            UlozPrzyciski({otoczka.left() + wnetrze.width(), gora}, linia);
     }
 }
 

@@ -27,7 +27,6 @@ void TPanelPola::DodajPrzycisk(const tPrzyciskPola& opis) {
     kontrolka->setToolTip(opis.Podpowiedz);
     kontrolka->setFocusPolicy(Qt::NoFocus);
     kontrolka->setAutoRaise(true);
-    kontrolka->setAutoFillBackground(true);
     kontrolka->hide();
     connect(kontrolka, &QToolButton::clicked, this, opis.Wykonaj);
     przyciski_.push_back({opis, kontrolka});

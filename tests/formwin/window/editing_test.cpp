@@ -67,9 +67,11 @@ TEST_F(Editing, TabVisitsEveryFieldInSightAndChangesNothing) {
         visited << Form.CurrentField();
         const QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(Form.Page().isAncestorOf(focused)) << Form.CurrentField();
-        EXPECT_EQ(focused->visibleRegion().boundingRect().size(), focused->size()) << Form.CurrentField();
+        const QRect place(focused->mapTo(&Form.Page(), QPoint()), focused->size());
+        ASSERT_TRUE(focused->isVisible() && Form.Page().rect().contains(place)) << Form.CurrentField();
+        ASSERT_FALSE(Form.Part("Panel1").geometry().intersects(place)) << Form.CurrentField();
     }
-    EXPECT_THAT(visited, testing::IsSupersetOf({1, 6, 44, 305, 306, 404, 407, 125}));
+    EXPECT_THAT(visited, testing::IsSupersetOf({1, 6, 44, 305, 306, 105, 124, 125}));
     EXPECT_FALSE(Form.Document().Dane().Zmieniony);
 
     IdzDoPolaKomunikatu(IdPola(visited.last()), &Form.Document());
@@ -145,22 +147,35 @@ TEST_F(Editing, BoxesAreTickedByClickAndSpace) {
 }
 
 TEST_F(Editing, SubFieldsHaveStackedEditors) {
-    Form.Click(124);
-    EXPECT_EQ(Form.CurrentField(), 404);
-    TypeText("Polska");
+    Form.Click(105);
+    EXPECT_EQ(Form.CurrentField(), 305);
+    tEdit_formul& first = Form.Editing().EdytorPola(IdPola(305));
+    tEdit_formul& second = Form.Editing().EdytorPola(IdPola(306));
+    EXPECT_GT(second.y(), first.geometry().bottom());
 
-    tEdit_formul& last = Form.Editing().EdytorPola(IdPola(407));
-    EXPECT_GT(last.y(), Form.Editing().EdytorPola(IdPola(406)).geometry().bottom());
-    ClickOn(last);
-    EXPECT_EQ(Form.CurrentField(), 407);
+    TypeText("(70");
+    Messages.WillAnswer(Answer::Yes);
+    ClickOn(second);
+    EXPECT_TRUE(AskedToCorrect() && first.hasFocus());
+
+    TypeText(")");
+    ClickOn(second);
+    EXPECT_EQ(Form.CurrentField(), 306);
+    EXPECT_EQ(Amount(305), "70.00");
+
+    Form.Click(98);
+    TypeText("1");
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(Form.EditorText(), "1");
+}
+
+TEST_F(Editing, EnterBreaksTheLineOfALongField) {
+    Form.Click(124);
+    TypeText("Polna 1");
+    PressKey(Qt::Key_Return);
     TypeText("Łódź");
     PressKey(Qt::Key_Tab);
-
-    EXPECT_EQ(Form.CurrentField(), 125);
-    EXPECT_FALSE(last.isVisible());
-    EXPECT_TRUE(Form.Value(124).contains("Polska") && Form.Value(124).contains("Łódź"));
-    TypeText("1");
-    EXPECT_EQ(Form.EditorText(), "1");
+    EXPECT_EQ(Form.Value(124), "Polna 1\r\nŁódź");
 }
 
 TEST_F(Editing, TheDescriptionFollowsTheFieldUntilItIsSwitchedOff) {
@@ -270,11 +285,16 @@ TEST_F(Editing, AFieldWithAProcedureRunsItByKeyAndButton) {
     EXPECT_FALSE(Form.Part("button_funkcje").isVisible());
     EXPECT_THAT(Messages.Texts, ElementsAre());
 
+    // It warns about the limit of the costs, and then shows the field's help.
     Form.Click(45);
-    PressKey(Qt::Key_F2);
-    PressKey(Qt::Key_F6);
-    ClickOn(Form.Part("button_funkcje"));
-    EXPECT_EQ(Messages.Texts.size(), 3);
+    const std::function<void()> ways[] = {[] { PressKey(Qt::Key_F2); }, [] { PressKey(Qt::Key_F6); },
+                                          [this] { ClickOn(Form.Part("button_funkcje")); }};
+    for (const auto& run : ways) {
+        Messages.Texts.clear();
+        InNextDialog(&QDialog::reject);
+        run();
+        EXPECT_TRUE(Messages.Texts.value(0).contains("koszt", Qt::CaseInsensitive));
+    }
 }
 
 TEST_F(Editing, AnswersTheTextCommandsOfAProcedure) {

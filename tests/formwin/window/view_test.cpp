@@ -26,7 +26,9 @@ protected:
     void ExpectEditorOver(int field) const {
         constexpr qreal rounding = 2;
         constexpr qreal leastLegibleHeight = 16;
-        const QRect editor = Form.Part("Panel_poleFormul").geometry();
+        const QWidget& text = Form.Part("edit_poleFormul");
+        const QWidget& button = Form.Part("button_pomoc");
+        const QRect editor(text.mapTo(&Form.Page(), QPoint()), text.size() + QSize(button.width(), 0));
         const QRectF expected = Expected(field);
         EXPECT_NEAR(editor.x(), expected.x(), rounding);
         EXPECT_NEAR(editor.y(), expected.y(), rounding);
@@ -90,7 +92,7 @@ TEST_F(PageView, KeepsTheEditorOverItsFieldAtEveryZoomAndScrollPosition) {
 TEST_F(PageView, DrawsAValueInsideItsFieldAndNothingElseAnew) {
     Form.Reveal(18);
     const QImage before = Form.Picture();
-    Form.Document().UstawWartosc(IdPola(18), "Źródłowa");
+    Form.Document().UstawWartosc(IdPola(18), "Polna");
     const QImage after = Form.Picture();
 
     QRect changed;

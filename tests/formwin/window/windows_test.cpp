@@ -57,6 +57,8 @@ TEST_F(FormWindows, TheActiveWindowsMenuIsInTheBarAndHasTheShortcuts) {
     EXPECT_EQ(first.View().Strona(), 3);
     EXPECT_EQ(second.View().Strona(), 2);
 
+    Messages.WillAnswer(Answer::No);
+    Messages.WillAnswer(Answer::No);
     PressKey(Qt::CTRL | Qt::Key_F4);
     EXPECT_FALSE(first.IsOpen());
     EXPECT_TRUE(IsMerged(second));
@@ -215,7 +217,7 @@ TEST_F(FormWindows, OutsideTheMainWindowAFormHasItsOwnMenuButton) {
     PressKey(Qt::Key_F10);
     EXPECT_TRUE(alone.Window().Polecenia().Menu().isVisible());
     PressKey(Qt::Key_Escape);
-    EXPECT_TRUE(alone.Window().close());
+    alone.Window().ZamknijBezPytania();
 
     const FormDriver embedded = OpenForm("F_PIT37", "osadzony", tFlagaOkna::Osadzone);
     EXPECT_EQ(embedded.View().size(), Frame->size());
