@@ -50,11 +50,13 @@ QList<FormDriver> FormWindowTest::OpenSet(const QString& taxReturn, const QStrin
 }
 
 void FormWindowTest::InNextDialog(std::function<void(QDialog&)> work) {
-    auto* watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, [watch, work = std::move(work)] {
+    auto* watch = new QTimer(Frame.get());
+    QObject::connect(watch, &QTimer::timeout, [this, watch, work = std::move(work)] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             watch->stop();
             work(*dialog);
+            // There is no window manager to do it.
+            Frame->activateWindow();
         }
     });
     watch->start();

@@ -28,7 +28,7 @@ protected:
     QList<FormDriver> OpenSet(const QString& taxReturn, const QStringList& annexes = {});
 
     /// Has `work` done in the next modal dialog, which it must close.
-    static void InNextDialog(std::function<void(QDialog&)> work);
+    void InNextDialog(std::function<void(QDialog&)> work);
 
     InstalledProgram Program;
     MessageLog Messages;
