@@ -9,6 +9,7 @@
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/ustawienia.h"
 #include "formwin/komunikaty/lista_komunikatow.h"
+#include "formwin/komunikaty/miejsce_okna.h"
 #include "formwin/komunikaty/okno_bledow.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
@@ -19,10 +20,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QToolButton>
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -34,9 +33,6 @@ constexpr int numerSluchacza = kontekstPomocy;
 constexpr std::chrono::milliseconds zwlokaSledzenia(50);
 constexpr int czasMiganiaTytuluMs = 10'000;
 
-constexpr QSize rozmiarObokFormularza(340, 420);
-constexpr QSize rozmiarNaFormularzu(480, 120);
-constexpr int odstepOkien = 8;
 /// Allows for the frame, which the desktop adds only when the window is shown.
 constexpr QMargins ramka(4, 32, 4, 8);
 
@@ -48,10 +44,6 @@ QToolButton* NowyPrzycisk(const char* ikona, const QString& podpowiedz) {
     przycisk->setToolTip(podpowiedz);
     przycisk->setAccessibleName(podpowiedz);
     return przycisk;
-}
-
-QRect NaEkranie(const QWidget& kontrolka) {
-    return {kontrolka.mapToGlobal(QPoint()), kontrolka.size()};
 }
 
 } // namespace
@@ -109,6 +101,7 @@ void Tform_bledy::PolaczZdarzenia() {
          {&TZdarzeniaOkien::Aktywowano, &TZdarzeniaOkien::ZmienionoTytul, &TZdarzeniaOkien::ZmienionoStan})
         connect(&ZdarzeniaOkien(), sygnal, this, &Tform_bledy::ZaplanujSledzenie);
     connect(&ZdarzeniaOkien(), &TZdarzeniaOkien::Zamknieto, this, &Tform_bledy::ZaplanujSledzenie);
+    connect(&ZdarzeniaOkien(), &TZdarzeniaOkien::ZmienionoStan, this, [this] { zmienionyUklad_ = true; });
     connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState stan) {
         aplikacjaAktywna_ = stan == Qt::ApplicationActive;
         ZaplanujSledzenie();
@@ -142,11 +135,8 @@ void Tform_bledy::PokazMenu(const QPoint& punkt) {
 
 void Tform_bledy::SkoczDoPola() {
     const std::optional<tWierszKomunikatu> wiersz = lista_->Wybrany();
-    if (!wiersz || !okno_)
-        return;
-    // The keyboard goes back with the jump, so that the correction can be typed at once.
-    okno_->activateWindow();
-    IdzDoPolaKomunikatu(wiersz->Pole, wiersz->Dokument, okno_);
+    if (wiersz)
+        IdzDoPolaKomunikatu(wiersz->Pole, wiersz->Dokument, okno_);
 }
 
 void Tform_bledy::ZaplanujSledzenie() {
@@ -164,10 +154,12 @@ void Tform_bledy::Sledz() {
 
     if (!MaBycWidoczne()) {
         hide();
-    } else if (!isVisible()) {
-        UstawSieObokFormularza();
+        return;
+    }
+    ZejdzZDrogi();
+    if (!isVisible())
         PokazBezAktywacji(*this);
-    } else if (zmiana && isMinimized()) {
+    if (zmiana && isMinimized()) {
         platform::Beep();
         QApplication::alert(this, czasMiganiaTytuluMs);
     }
@@ -194,22 +186,14 @@ bool Tform_bledy::MaBycWidoczne() const {
            !zamknieteRecznie_ && lista_->count() > 0;
 }
 
-/// At first beside the form window or, when the screen is too narrow, over its bottom left corner.
-/// Later wherever the person left it, unless that hides the tool panel.
-void Tform_bledy::UstawSieObokFormularza() {
-    if (maMiejsce_ && !geometry().marginsAdded(ramka).intersects(okno_->ObszarPaneluNarzedzi()))
-        return;
+/// The window stays where the person left it, unless it hides the tool panel there, or the page has moved under it.
+void Tform_bledy::ZejdzZDrogi() {
+    const QRect zajete = geometry().marginsAdded(ramka);
+    if (!maMiejsce_ || zajete.intersects(okno_->ObszarPaneluNarzedzi()) ||
+        (zmienionyUklad_ && zajete.intersects(ObszarStrony(*okno_))))
+        setGeometry(MiejsceOknaBledow(*okno_).marginsRemoved(ramka));
     maMiejsce_ = true;
-    const QRect formularz = NaEkranie(*okno_) & NaEkranie(*okno_->window());
-    const int prawaKrawedz = okno_->screen()->availableGeometry().right();
-
-    QRect miejsce(formularz.topRight() + QPoint(odstepOkien, 0), rozmiarObokFormularza);
-    if (miejsce.right() > prawaKrawedz) {
-        miejsce.setSize(rozmiarNaFormularzu.grownBy(ramka));
-        miejsce.moveBottomLeft(formularz.bottomLeft());
-        miejsce.setRight(std::min(miejsce.right(), okno_->ObszarPaneluNarzedzi().left() - odstepOkien));
-    }
-    setGeometry(miejsce.marginsRemoved(ramka));
+    zmienionyUklad_ = false;
 }
 
 void Tform_bledy::closeEvent(QCloseEvent* zdarzenie) {

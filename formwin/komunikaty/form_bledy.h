@@ -35,7 +35,7 @@ private:
     /// Answers whether the list is another than it was.
     bool WypelnijListe();
     bool MaBycWidoczne() const;
-    void UstawSieObokFormularza();
+    void ZejdzZDrogi();
 
     TListaKomunikatow* lista_;
     QToolButton* skok_ = nullptr;
@@ -45,6 +45,7 @@ private:
     QPointer<TOknoFormularza> okno_;
     TCustomFormul* dokument_ = nullptr;
     bool maMiejsce_ = false;
+    bool zmienionyUklad_ = false; ///< a form window was maximized or restored
     bool zamknieteRecznie_ = false;
     bool aplikacjaAktywna_ = true;
 };

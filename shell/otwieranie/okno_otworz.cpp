@@ -16,7 +16,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 
 namespace {
 
@@ -69,6 +71,8 @@ Tform_otworz::Tform_otworz(QWidget* oknoGlowne)
     connect(zeznanie_, &TWyborZeznania::Wybrano, this, &Tform_otworz::PoWyborzeZeznania);
     PoWyborzeZestawu();
     spisZestawow_->setFocus();
+    // Not over the main window, whose place the desktop may not have settled yet.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeHint(), oknoGlowne->screen()->availableGeometry()));
 }
 
 QLayout* Tform_otworz::ZbudujPasekZestawu() {

@@ -25,7 +25,9 @@ enum tKolumna { kolumnaPodatnika, kolumnaMalzonka };
 constexpr char zeznanieBezMalzonka[] = "PIT28";
 constexpr char naglowekPodatnika[] = "załączniki podatnika";
 constexpr char naglowekWspolnych[] = "załączniki podatnika lub wspólne";
+constexpr int odstepWierszy = 2;
 constexpr int odstepGrup = 6;
+constexpr int odstepKolumn = 18;
 
 constexpr tOpis wspolne[] = {
     {"PITD", "PIT - D - odliczenia mieszkaniowe"},
@@ -57,7 +59,8 @@ QCheckBox* NowaKratka(const QString& nazwa, const QString& napis) {
 
 TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic) : QWidget(rodzic), siatka_(new QGridLayout(this)) {
     siatka_->setContentsMargins({});
-    siatka_->setVerticalSpacing(2);
+    siatka_->setVerticalSpacing(odstepWierszy);
+    siatka_->setHorizontalSpacing(odstepKolumn);
     siatka_->setColumnStretch(kolumnaPodatnika, 1);
 
     pierwszyNaglowek_ = DodajNaglowek(naglowekWspolnych, 0, kolumnaPodatnika);

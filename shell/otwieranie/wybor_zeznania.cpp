@@ -12,11 +12,19 @@
 namespace {
 
 constexpr QSize rozmiarIkony(32, 32);
+constexpr int odstepKolumn = 18;
 
 QFont Pogrubiona() {
     QFont czcionka;
     czcionka.setBold(true);
     return czcionka;
+}
+
+/// Most styles show a pressed button too faintly for so important a choice.
+QPalette Wyrozniona(QPalette paleta) {
+    paleta.setColor(QPalette::Button, paleta.color(QPalette::Highlight));
+    paleta.setColor(QPalette::ButtonText, paleta.color(QPalette::HighlightedText));
+    return paleta;
 }
 
 QLabel* Napis(const QString& tekst) {
@@ -38,6 +46,7 @@ TWyborZeznania::TWyborZeznania(QWidget* rodzic) : QWidget(rodzic), przyciski_(ne
     siatka->addWidget(Napis("Działalność gospodarcza"), 1, 0);
     siatka->addWidget(Napis("Bez działalności gospodarczej"), 1, 1);
     siatka->addWidget(Napis("Termin zdawania zeznań do 30 kwietnia 2001"), 2, 0, 1, 2);
+    siatka->setHorizontalSpacing(odstepKolumn);
     siatka->setColumnStretch(0, 1);
     siatka->setColumnStretch(1, 1);
 
@@ -66,6 +75,8 @@ QWidget* TWyborZeznania::NowyPrzycisk(const char* nazwa, const QString& napis) {
     przycisk->setCheckable(true);
     przycisk->setAutoDefault(false);
     przyciski_->addButton(przycisk);
+    connect(przycisk, &QPushButton::toggled, przycisk,
+            [przycisk](bool wcisniety) { przycisk->setPalette(wcisniety ? Wyrozniona(przycisk->palette()) : QPalette()); });
     return przycisk;
 }
 

@@ -1,0 +1,159 @@
+#include "formdoc/dokument/formularze.h"
+#include "formwin/okna_formularzy.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/widok/widok_formularza.h"
+#include "desktop.h"
+#include "tests/support/file_faults.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <utility>
+
+using platform::Answer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int surname = 12;
+constexpr int revenue = 44;
+constexpr int contributions = 98;
+constexpr int tax = 109;
+
+MATCHER_P(Says, text, "") {
+    return arg.contains(text);
+}
+
+} // namespace
+
+TEST_F(Desktop, AReturnIsChosenFilledCorrectedSavedAndFoundAgain) {
+    ASSERT_TRUE(Start());
+    PressKey(Qt::Key_Return);
+    EXPECT_THAT(std::exchange(log.Texts, {}), ElementsAre("Wpierw wybierz PIT"));
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Return);
+    ASSERT_FALSE(Shown("form_otworz"));
+
+    FormDriver form(BiezaceOknoFormularza());
+    ASSERT_EQ(form.Document().KluczFormularza, "PIT372000_z1");
+    EXPECT_EQ(form.View().horizontalScrollBar()->maximum(), 0);
+    form.Click(6, 1);
+    form.Fill(surname, "Żółć-Przykładowa");
+    form.Fill(revenue, "52000");
+    form.Fill(contributions, "60000");
+    EXPECT_THAT(Messages().first(), Says("przekracza dochód z poz.69 o 8"));
+    EXPECT_TRUE(Window().isActiveWindow());
+    EXPECT_FALSE(Shown("form_bledy")->frameGeometry().intersects(form.Window().ObszarPaneluNarzedzi()));
+
+    form.Click(surname);
+    Click("SpeedButton1");
+    EXPECT_EQ(form.CurrentField(), surname) << "no message is selected yet";
+    ClickAt(*Get<QListWidget>("lista1").viewport(), {10, 5});
+    Click("SpeedButton1");
+    ASSERT_EQ(form.CurrentField(), contributions);
+    PressKey(Qt::CTRL | Qt::Key_A);
+    TypeText("2*5000");
+    PressKey(Qt::Key_Tab);
+    // 6598,36 and 30 % of what 42 000 exceeds 37 024 by
+    EXPECT_EQ(form.Value(tax), "8091,16");
+    EXPECT_THAT(Messages(), IsEmpty());
+
+    Choose("FileSaveItem");
+    Choose("FileExitItem");
+    EXPECT_THAT(log.Texts, ElementsAre("Zapisane !"));
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_THAT(ListaFormularzy(), IsEmpty());
+
+    ASSERT_TRUE(Start());
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+    form = FormDriver(BiezaceOknoFormularza());
+    EXPECT_EQ(form.Value(surname), "Żółć-Przykładowa");
+    EXPECT_EQ(form.Value(tax), "8091,16");
+    form.Click(contributions);
+    EXPECT_EQ(form.EditorText(), "2*5000");
+}
+
+TEST_F(Desktop, ClosingAsksAboutTextStillInTheEditor) {
+    ASSERT_TRUE(Start());
+    const FormDriver form = Open(1);
+    Choose("FileSaveItem");
+    form.Click(surname);
+    TypeText("Kowal");
+
+    log.WillAnswer(Answer::Cancel);
+    Choose("FileExitItem");
+    EXPECT_THAT(log.Texts, ElementsAre("Zapisane !", Says("Czy zapisać formularz")));
+    ASSERT_TRUE(Window().isVisible() && form.IsOpen());
+
+    log.WillAnswer(Answer::Yes);
+    Choose("FileExitItem");
+    EXPECT_FALSE(Window().isVisible());
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Open(1).Value(surname), "Kowal");
+}
+
+TEST_F(Desktop, AFailedSaveSaysSoAndKeepsTheWork) {
+    ASSERT_TRUE(Start());
+    const FormDriver form = Open(1);
+    form.Fill(revenue, "100");
+    {
+        const FileHook fullDisk = FailEvery(platform::FileStep::Write, ENOSPC, ".fri");
+        Choose("FileSaveItem");
+        EXPECT_THAT(log.Texts, testing::AllOf(testing::Not(IsEmpty()), testing::Not(testing::Contains("Zapisane !"))));
+
+        log.WillAnswer(Answer::Yes);
+        Choose("FileExitItem");
+        ASSERT_TRUE(Window().isVisible() && form.IsOpen());
+    }
+    Choose("FileSaveItem");
+    EXPECT_EQ(log.Texts.last(), "Zapisane !");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Open(1).Value(revenue), "100,00");
+}
+
+TEST_F(Desktop, AnotherSetOpensOnlyOnceTheFirstMayClose) {
+    ASSERT_TRUE(Start());
+    const FormDriver first = Open(2);
+    first.Fill(revenue, "100");
+    PressKey(Qt::Key_F3);
+    EXPECT_EQ(Get<QComboBox>("spis_Zestawow").currentText(), "B - Zestaw 2");
+    EXPECT_TRUE(Get<QAbstractButton>("PIT37").isChecked());
+
+    log.WillAnswer(Answer::Cancel);
+    EXPECT_EQ(Open(3).Document().KluczFormularza, "PIT372000_z2");
+    EXPECT_FALSE(Shown("form_otworz"));
+
+    log.WillAnswer(Answer::No);
+    const FormDriver second = Open(3);
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_EQ(second.Document().KluczFormularza, "PIT372000_z3");
+    EXPECT_EQ(second.Value(revenue), "");
+}
+
+TEST_F(Desktop, TheMenuAndTheBannerFollowTheFormWindows) {
+    folder.Write("edycja.txt", "Edycja dla\r\nczytelnik\xF3w\r\n");
+    ASSERT_TRUE(Start());
+    Click("CancelBtn");
+    for (const bool open : {false, true, false}) {
+        if (open)
+            Open(1);
+        while (!open && !ListaOkien().isEmpty()) {
+            log.WillAnswer(Answer::No);
+            Choose("FileCloseItem");
+        }
+        EXPECT_EQ(Item("FileOpenItem").text(), open ? "Otwórz, modyfikuj zestaw" : "Otwórz");
+        EXPECT_EQ(Item("FileSaveItem").isEnabled(), open);
+        EXPECT_EQ(Item("WindowTileItem").isEnabled(), open);
+        EXPECT_EQ(Shown("label_edycjaDla") == nullptr, open);
+    }
+    EXPECT_EQ(Get<QLabel>("label_edycjaDla").text(), "Edycja dla\nczytelników");
+}

@@ -1,0 +1,91 @@
+#include "formdoc/program/katalogi.h"
+#include "platform/profile.h"
+#include "shell/strony_startowe.h"
+#include "shell/wpis_pulpitu.h"
+#include "desktop.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+QString DataHome(const QString& name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + name;
+}
+
+QByteArray DesktopEntry() {
+    QFile file(DataHome("applications/vexa2000.desktop"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(Desktop, ASecondCopyEndsSilentlyAndACrashLeavesNoLock) {
+    QProcess first;
+    first.start(folder.Path("VEXA2000"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !platform::ReadProfile("Formularze", "iVexa2000").isEmpty(); }, 60'000));
+
+    EXPECT_FALSE(Start({"/I"}));
+    EXPECT_EQ(program->KodWyjscia(), 0);
+    EXPECT_THAT(log.Texts, ElementsAre("Czy utworzyć ikonę programu Vexa'2000 w grupie FORMULARZE ARV ?"));
+    EXPECT_EQ(DesktopEntry(), "");
+
+    first.kill();
+    first.waitForFinished();
+    EXPECT_TRUE(Start());
+}
+
+TEST_F(Desktop, EndsWith255WhenItsFoldersCannotBeMade) {
+    folder.Write("danewsp.obs", "a file in the way");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(program->KodWyjscia(), 255);
+    EXPECT_THAT(log.Texts, SizeIs(1));
+}
+
+TEST_F(Desktop, WritesADesktopEntryWithAnIconAndAQuotedCommand) {
+    log.WillAnswer(platform::Answer::Yes);
+    ASSERT_TRUE(Start({"/I"}));
+    const QString icon = DataHome("icons/hicolor/128x128/apps/vexa2000.png");
+    EXPECT_THAT(QString(DesktopEntry()).split('\n'),
+                testing::IsSupersetOf<QString>({"Name=Vexa'2000", "Exec=\"" + folder.Path("VEXA2000\""), "Icon=" + icon}));
+    EXPECT_EQ(QImage(icon).width(), 128);
+
+    log.WillAnswer(platform::Answer::Yes);
+    ZaproponujWpisPulpitu("/a b/$c\"%f\nIcon=x");
+    EXPECT_THAT(QString(DesktopEntry()).split('\n'), testing::Contains(R"(Exec="/a b/\\$c\\"%%f\nIcon=x")"));
+}
+
+TEST_F(Desktop, WarnsOfALongDirectoryUnlessItIsTheUsualOne) {
+    const auto warns = [this](const QString& directory) {
+        log.Texts.clear();
+        const TAplikacja elsewhere(directory, {"/SERWER"});
+        return log.Texts.filter("jest zbyt długa").size() == 1;
+    };
+    EXPECT_FALSE(warns(DataHome(QString("vexa2000").leftJustified(45, '_'))));
+    if (folder.Path().size() >= 43)
+        GTEST_SKIP() << "the temporary folder is too long itself";
+    EXPECT_FALSE(warns(folder.Path().leftJustified(43, 'x') + '/'));
+    EXPECT_TRUE(warns(folder.Path().leftJustified(44, 'x') + '/'));
+}
+
+TEST_F(Desktop, ShowsTheNewestLetterOnceAndTheAuthorsPageFourTimes) {
+    for (const char* page : {"list2.htm", "LIST1.HTM", "LIST3.TXT", "oda_vexa.htm"})
+        folder.Write(QString("html/") + page, "<p>");
+    UstawKatalogProgramu(folder.Path());
+    for (int start = 1; start <= 5; ++start) {
+        const tStronyStartowe pages = OdnotujStart();
+        EXPECT_EQ(pages.List, "LIST2.HTM");
+        EXPECT_EQ(pages.NowyList, start == 1);
+        EXPECT_EQ(pages.PokazacStroneAutora, start <= 4);
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Item("Listy1").isVisible());
+    EXPECT_TRUE(Item("Odautora1").isVisible());
+}
