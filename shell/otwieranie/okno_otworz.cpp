@@ -72,7 +72,8 @@ Tform_otworz::Tform_otworz(QWidget* oknoGlowne)
     PoWyborzeZestawu();
     spisZestawow_->setFocus();
     // Not over the main window, whose place the desktop may not have settled yet.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeHint(), oknoGlowne->screen()->availableGeometry()));
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeHint(), oknoGlowne->screen()->availableGeometry()));
 }
 
 QLayout* Tform_otworz::ZbudujPasekZestawu() {

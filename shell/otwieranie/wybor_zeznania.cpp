@@ -75,8 +75,9 @@ QWidget* TWyborZeznania::NowyPrzycisk(const char* nazwa, const QString& napis) {
     przycisk->setCheckable(true);
     przycisk->setAutoDefault(false);
     przyciski_->addButton(przycisk);
-    connect(przycisk, &QPushButton::toggled, przycisk,
-            [przycisk](bool wcisniety) { przycisk->setPalette(wcisniety ? Wyrozniona(przycisk->palette()) : QPalette()); });
+    connect(przycisk, &QPushButton::toggled, przycisk, [przycisk](bool wcisniety) {
+        przycisk->setPalette(wcisniety ? Wyrozniona(przycisk->palette()) : QPalette());
+    });
     return przycisk;
 }
 

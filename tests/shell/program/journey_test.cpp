@@ -1,8 +1,8 @@
+#include "desktop.h"
 #include "formdoc/dokument/formularze.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/widok/widok_formularza.h"
-#include "desktop.h"
 #include "tests/support/file_faults.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
+#include "desktop.h"
 #include "formdoc/program/katalogi.h"
 #include "platform/profile.h"
 #include "shell/strony_startowe.h"
 #include "shell/wpis_pulpitu.h"
-#include "desktop.h"
 
 #include <QAction>
 #include <QFile>
@@ -53,8 +53,9 @@ TEST_F(Desktop, WritesADesktopEntryWithAnIconAndAQuotedCommand) {
     log.WillAnswer(platform::Answer::Yes);
     ASSERT_TRUE(Start({"/I"}));
     const QString icon = DataHome("icons/hicolor/128x128/apps/vexa2000.png");
-    EXPECT_THAT(QString(DesktopEntry()).split('\n'),
-                testing::IsSupersetOf<QString>({"Name=Vexa'2000", "Exec=\"" + folder.Path("VEXA2000\""), "Icon=" + icon}));
+    EXPECT_THAT(
+        QString(DesktopEntry()).split('\n'),
+        testing::IsSupersetOf<QString>({"Name=Vexa'2000", "Exec=\"" + folder.Path("VEXA2000\""), "Icon=" + icon}));
     EXPECT_EQ(QImage(icon).width(), 128);
 
     log.WillAnswer(platform::Answer::Yes);
