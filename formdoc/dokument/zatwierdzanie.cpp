@@ -124,8 +124,7 @@ tWynikZatwierdzenia ZatwierdzKratke(TCustomFormul& formularz, TNrPola klucz, int
     if (klucz.Pole == 0 || kratka < 1 || FlagaPola(flagi, kratka) == zaznaczona)
         return BezZmian;
     const bool niezalezne = formularz.DajPolozeniePola(klucz, kratka).Typ == tTypPola::WieleKratek;
-    const QString nowe = UstawFlagePola(niezalezne ? flagi : QString(), kratka, zaznaczona);
-    formularz.UstawWartosc(klucz, nowe.contains('1') ? nowe : QString());
+    formularz.UstawWartosc(klucz, UstawFlagePola(niezalezne ? flagi : QString(), kratka, zaznaczona));
     formularz.PrzeliczPoZmianie(klucz);
     return Zapisane;
 }

@@ -19,6 +19,7 @@ std::intptr_t TAktualizacjaZestawu::DostepDoPolaZestawu(const tPytanieDostepu& p
 
     tPytanieDostepu wprost = pytanie;
     wprost.Alias = nullptr;
+    wprost.BezTekstuDodatkowego = true;
     tDaneFormul& dane = czlonek->Dane();
     const QScopedValueRollback wygaszenie(dane.Wygaszony, dane.Wygaszony || czlonek == Odlaczany);
     return dane.DostepDanych(wprost);

@@ -11,7 +11,8 @@ VEXA_ENTRY std::intptr_t TRANSPARAM(tKodTransParam code, std::intptr_t, std::int
     switch (code) {
     case tKodTransParam::Nazwa: return ZAdresu(&name);
     case tKodTransParam::Tekst2: return ZAdresu(&text);
-    case tKodTransParam::Rodzaj: return 1;
+    case tKodTransParam::Rodzaj:
+    case tKodTransParam::ZapisTransferu: return 1;
     case tKodTransParam::KatalogDanych: return ZAdresu(&folder);
     default: return 0;
     }

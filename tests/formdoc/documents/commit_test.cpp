@@ -1,0 +1,123 @@
+#include "tests/support/message_log.h"
+#include "tests/support/printers.h"
+#include "tests/support/running_program.h"
+
+#include <gmock/gmock.h>
+
+using enum tWynikZatwierdzenia;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Commit : public testing::Test {
+protected:
+    QString EditorText(int field) const { return TekstDoEdycji(form, IdPola(field)); }
+    bool HasMessage(const QString& text) const { return !Messages(form).filter(text).isEmpty(); }
+
+    MessageLog boxes;
+    RunningProgram program;
+    TFormularz& form = program.Open("PIT37");
+};
+
+TEST_F(Commit, TheEditorStartsWithTheFormulaOrAPlainAmount) {
+    struct Case {
+        QString Typed, Stored, Edited;
+    };
+    for (const auto& [typed, stored, edited] : {Case{"1234,5", "1234,50", "1 234,5"}, {" 2*3 ", "6,00", "2*3"},
+                                                {"6", "6,00", "6"}, {"-5", "-5,00", "-5"}, {" ", "", ""}}) {
+        EXPECT_EQ(Type(form, 44, typed), Zapisane);
+        EXPECT_EQ(Value(form, 44), stored);
+        EXPECT_EQ(EditorText(44), edited);
+    }
+}
+
+TEST_F(Commit, LeavingAFieldUntouchedChangesNothing) {
+    const QString longText(1500, 'x');
+    Type(form, 44, "1000+0,5");
+    Type(form, 18, longText);
+    const QStringList messages = Messages(form);
+    ASSERT_THAT(messages, testing::Not(IsEmpty())); // no box of field 6 is ticked
+    form.Dane().Zmieniony = false;
+
+    for (const int field : {44, 46, 18, 12})
+        EXPECT_EQ(Type(form, field, EditorText(field)), BezZmian);
+    EXPECT_FALSE(form.Dane().Zmieniony);
+    EXPECT_EQ(Messages(form), messages);
+    EXPECT_EQ(Value(form, 18), longText);
+}
+
+TEST_F(Commit, AFormulaGoesWithTheValueThatItGave) {
+    Type(form, 46, "2*3");
+    Type(form, 44, "100");
+    EXPECT_EQ(EditorText(46), "100");
+}
+
+TEST_F(Commit, AWrongFormulaIsStoredOnlyWhenThePersonInsists) {
+    Type(form, 44, "100");
+    EXPECT_EQ(ZatwierdzTekst(form, IdPola(44), "1+x", {.Cichy = true}), BezZmian);
+    EXPECT_THAT(boxes.Texts, IsEmpty());
+    boxes.WillAnswer(platform::Answer::Yes);
+    EXPECT_EQ(Type(form, 44, "1+x"), DoPoprawy);
+    EXPECT_EQ(Value(form, 44), "100,00");
+
+    EXPECT_EQ(Type(form, 44, "1+x"), Zapisane);
+    EXPECT_THAT(boxes.Texts.last().toStdString(), testing::StartsWith("Błędny zapis: "));
+    EXPECT_EQ(Value(form, 44), "1+x");
+    EXPECT_EQ(Value(form, 46), "");
+    EXPECT_TRUE(HasMessage("Błędny zapis w polu: 44"));
+}
+
+TEST_F(Commit, AWrongDateLeavesNoTraceUnlessThePersonInsists) {
+    Type(form, 14, "1.2.1970");
+    form.Dane().Zmieniony = false;
+    boxes.WillAnswer(platform::Answer::Yes);
+    EXPECT_EQ(Type(form, 14, "31.2.1970"), DoPoprawy);
+    EXPECT_EQ(ZatwierdzTekst(form, IdPola(14), "31.2.1970", {.Cichy = true}), DoPoprawy);
+    EXPECT_THAT(boxes.Texts, ElementsAre("Błędny zapis: \n31.2.1970\n\nCzy poprawisz ?"));
+    EXPECT_EQ(Value(form, 14), "01-02-1970");
+    EXPECT_FALSE(form.Dane().Zmieniony);
+    EXPECT_FALSE(HasMessage("Błędna data"));
+
+    EXPECT_EQ(Type(form, 14, "31.2.1970"), Zapisane);
+    EXPECT_TRUE(HasMessage("Błędna data w polu: 14"));
+}
+
+TEST_F(Commit, ATextThatNoFileCouldKeepIsRefused) {
+    EXPECT_EQ(Type(form, 12, "Иванов"), DoPoprawy);
+    EXPECT_EQ(Value(form, 12), "");
+}
+
+TEST_F(Commit, OnlyIndependentBoxesKeepEachOther) {
+    for (const int field : {8, 42}) {
+        Tick(form, field, 1);
+        Tick(form, field, 2);
+    }
+    EXPECT_EQ(Value(form, 8), "001");
+    EXPECT_EQ(Value(form, 42), "011");
+    Tick(form, 42, 1, false);
+    EXPECT_EQ(Value(form, 42), "001");
+}
+
+TEST_F(Commit, ALockedFieldKeepsWhatIsTyped) {
+    form.PolaZablokowane << IdPola(46);
+    Type(form, 46, "7");
+    Type(form, 44, "100");
+    EXPECT_EQ(Value(form, 46), "7");
+    EXPECT_EQ(Value(form, 69), "7,00");
+}
+
+TEST_F(Commit, AFieldProcedureIsFoundInTheModuleAndWhatItWritesIsCalculated) {
+    EXPECT_FALSE(form.DajProcedurePola(44));
+    Type(form, 44, "100");
+    // The warning about costs asks for the field's help; this window answers by filling the field in.
+    const auto window = [](void* document, quint16, const QString&) -> std::intptr_t {
+        static_cast<TFormularz*>(document)->UstawWartosc(IdPola(45), "30");
+        return 0;
+    };
+    form.WykonajProcedurePola(IdPola(45), {window, &form});
+    EXPECT_EQ(boxes.Texts.size(), 1);
+    EXPECT_EQ(Value(form, 46), "70,00");
+}
+
+} // namespace

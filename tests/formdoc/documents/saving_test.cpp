@@ -1,0 +1,162 @@
+#include "fixture_program.h"
+
+#include "arvlib/core/baza.h"
+#include "formdoc/program/listy_procedur.h"
+#include "formdoc/zestaw/zapis_zestawu.h"
+#include "tests/support/file_faults.h"
+
+#include <QFileInfo>
+
+using platform::FileStep;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Saving : public FixtureProgram {
+protected:
+    static QString Year() { return KatalogRoku(podatnikDomyslny, rokPodatkowy, true); }
+    static bool Save(TFormularz& form) { return form.Zapisz(rokPodatkowy, 1, "about", form.KluczFormularza, Year()); }
+    static TFormularz& Read(const QString& module, const QString& key) {
+        return *WczytajFormularz(module, key, podatnikDomyslny, rokPodatkowy);
+    }
+};
+
+TEST_F(Saving, ASetComesBackWhole) {
+    // The line break falls across the first two pieces.
+    const QString text = QString(239, u'ż') + "\r\n[ = ]" + QString(300, ' ');
+    TFormularz* main = &Open({"B"});
+    Type(*main, 1, text);
+    Type(*main, 4, "6*7");
+    Type(Annex("B"), 2, "2");
+    main->PolaZablokowane << IdPola(9);
+    main->Notatki = {{"p4", "two\r\nlines"}};
+    main->UstawSpisPracownikow("3,1,3");
+    main->UstawBylWydruk(true);
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&Annex("B")));
+    Restart();
+
+    main = &Open({"B"});
+    EXPECT_EQ(Value(*main, 1), text);
+    EXPECT_EQ(TekstDoEdycji(*main, IdPola(4)), "6*7");
+    EXPECT_EQ(Value(*main, 8), "40");
+    EXPECT_EQ(Annex("B").Dane().DajTekstPokazywany(IdPola(3)), "2--");
+    EXPECT_TRUE(main->PoleZablokowane(IdPola(9)));
+    EXPECT_EQ(main->Notatki.value(0).Tekst, "two\r\nlines");
+    EXPECT_EQ(main->SpisPracownikow(), "3,1,3");
+    EXPECT_TRUE(main->BylWydruk());
+    EXPECT_FALSE(main->Dane().Zmieniony || Annex("B").Dane().Zmieniony);
+    EXPECT_THAT(boxes.Texts, IsEmpty());
+}
+
+TEST_F(Saving, WritesEachFileOnceInItsForm) {
+    TFormularz& main = Open({"A", "B"});
+    Type(main, 1, "ż\r\n" + QString(240, 'x'));
+    Type(main, 4, "1+1");
+    QStringList written;
+    const FileHook hook([&](FileStep step, const QString& path) {
+        if (step == FileStep::Rename)
+            written << QFileInfo(path).fileName();
+        return 0;
+    });
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&main));
+
+    EXPECT_THAT(written, ElementsAre("return.fri", "annex.fri", "ZestForm.dta", "daneform.fri"));
+    const QByteArray base = folder.Read(YearFile("return.fri"));
+    EXPECT_TRUE(base.startsWith("[PIT282000_z1]\r\ntyp=1\r\nopis=PIT-28(7) : A - Zestaw 1\r\nbylWydruk=0\r\nzatw=0\r\n"
+                                "dataFormul=20000101\r\np0=\x02\r\np1/0001=\xBF\xFF\xFE" +
+                                QByteArray(237, 'x') + "\r\np1/0002=xxx\r\np2=2\r\n"))
+        << base.constData();
+    EXPECT_TRUE(base.endsWith("[wzory_PIT282000_z1]\r\np4=1+1\r\n\r\n"));
+    EXPECT_TRUE(folder.Read(YearFile("ZestForm.dta"))
+                    .contains("PIT282000_z1_B=F_ANNEX\r\n!alias_PIT282000_z1_B=B\r\n!rok_PIT282000_z1_B=2000\r\n"
+                              "!podat_PIT282000_z1_B=1\r\n"));
+}
+
+TEST_F(Saving, ASaveThatMissesAnyFileFailsAndCanBeRepeated) {
+    int income = 100;
+    for (const char* file : {"return.fri", "annex.fri", "ZestForm.dta", "daneform.fri"}) {
+        SCOPED_TRACE(file);
+        TFormularz& main = Open({"A"});
+        Type(Annex("A"), 2, "1000");
+        Type(main, 4, QString::number(++income));
+        boxes.Texts.clear();
+        {
+            const FileHook fullDisk = FailEvery(FileStep::Write, ENOSPC, file);
+            EXPECT_FALSE(ZapiszFormularzIZestaw(&main));
+        }
+        EXPECT_THAT(boxes.Texts, testing::Not(IsEmpty()));
+        EXPECT_TRUE(main.Dane().Zmieniony && Annex("A").Dane().Zmieniony);
+
+        EXPECT_TRUE(ZapiszFormularzIZestaw(&main));
+        Restart();
+        Open({"A"});
+        EXPECT_EQ(Value(Annex("A"), 3), QString::number(income));
+    }
+}
+
+TEST_F(Saving, ASetThatCannotBeReadIsNotOpenedEmpty) {
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&Open({"A"})));
+    for (const char* file : {"return.fri", "annex.fri", "ZestForm.dta"}) {
+        Restart();
+        const FileHook unreadable = FailEvery(FileStep::Read, EIO, file);
+        EXPECT_EQ(OtworzZestaw({.Zeznanie = "PIT28", .Zalaczniki = {"A"}}), nullptr) << file;
+        EXPECT_THAT(ListaFormularzy(), IsEmpty());
+    }
+}
+
+TEST_F(Saving, NothingOldSurvivesASaveOrADeletion) {
+    folder.Write(YearFile("older.fri"), "[spis]\r\nF_OLDER_200001011_3=0\r\nF_OLDER_200001011_7=0\r\n");
+    TFormularz& form = Read("F_OLDER", "");
+    ZatwierdzTekst(form, IdPola(1, 1), "1+1");
+    ASSERT_TRUE(Save(form));
+    const QString key = form.KluczFormularza;
+    EXPECT_EQ(key, "F_OLDER_200001011_8");
+
+    const TFormularz& otherInstance = Read("F_OLDER", key);
+    EXPECT_EQ(otherInstance.DajWartosc(IdPola(2, 1)), "4");
+    ZatwierdzTekst(form, IdPola(1, 1), "");
+    ASSERT_TRUE(Save(form));
+    EXPECT_EQ(TekstDoEdycji(otherInstance, IdPola(1, 1)), "");
+
+    form.PolaZablokowane << IdPola(1, 1);
+    ZatwierdzTekst(form, IdPola(2, 1), "2+2");
+    ASSERT_TRUE(Save(form));
+    QString description;
+    EXPECT_TRUE(form.UsunZBazy(key, Year(), &description));
+    EXPECT_EQ(description, "about");
+    EXPECT_FALSE(folder.Read(YearFile("older.fri")).contains(key.toLatin1()));
+    EXPECT_FALSE(folder.Read(YearFile("daneform.fri")).contains("OLDER="));
+    EXPECT_FALSE(folder.Read(YearFile("daneform.fri")).contains(key.toLatin1()));
+    EXPECT_FALSE(form.UsunZBazy(key, Year()));
+}
+
+TEST_F(Saving, AnOlderBaseWithFieldsByNameGoesOnlyOnceItIsTakenOver) {
+    folder.Write(YearFile("return_.fri"), "[old]\r\np2a=by name\r\np5b=3\r\nprocZ=x\r\n[wzory_old]\r\np5b=1+2\r\n");
+    {
+        const FileHook fullDisk = FailEvery(FileStep::Write, ENOSPC, "return.fri");
+        EXPECT_EQ(Value(Read("F_PIT28", "old"), 11), "by name");
+        EXPECT_TRUE(QFile::exists(folder.Path(YearFile("return_.fri"))));
+    }
+    EXPECT_EQ(TekstDoEdycji(Read("F_PIT28", "old"), IdPola(21)), "1+2");
+    EXPECT_FALSE(QFile::exists(folder.Path(YearFile("return_.fri"))));
+    EXPECT_TRUE(folder.Read(YearFile("return.fri")).contains("p2a=by name"));
+}
+
+TEST_F(Saving, ADocumentRunsOnlyCodeOfTheProgramDirectory) {
+    const QString library = BuildPath("tests/formdoc/program/scan_transfer_module.so");
+    folder.Write(YearFile("older.fri"), "[doc]\r\ntyp=1\r\n_procO=Read\r\nprocZ=Saved\r\ntransDLL=" + library.toUtf8());
+    QStringList calls;
+    const auto note = [&](TFormularz&, TIniFile& base) { calls << QFileInfo(base.FileName()).fileName(); };
+    ProcPoOdczycie().Dodaj("read", note);
+    ProcPoZapisie().Dodaj("saved", note);
+    EXPECT_FALSE(Read("F_OLDER", "doc").ZapisTransferu);
+    ZwolnijFormularze();
+
+    QFile::copy(library, folder.Path("scan_transfer_module.so"));
+    ASSERT_TRUE(Save(Read("F_OLDER", "doc")));
+    EXPECT_TRUE(folder.Read(YearFile("older.fri")).contains("transDLL="));
+    EXPECT_THAT(calls, ElementsAre("older.fri", "older.fri", "daneform.fri"));
+}
+
+} // namespace
