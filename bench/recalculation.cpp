@@ -39,7 +39,8 @@ void TypedAmount(benchmark::State& state, const char* name, int income, bool wit
     int amount = 50000;
     for ([[maybe_unused]] auto iteration : state)
         Type(taxReturn, income, QString::number(amount += 7));
-    state.counters["ratio"] = {static_cast<double>(typing.nsecsElapsed()) / openingTime, benchmark::Counter::kAvgIterations};
+    state.counters["ratio"] = {static_cast<double>(typing.nsecsElapsed()) / openingTime,
+                               benchmark::Counter::kAvgIterations};
     state.counters["members"] = ZestawFormularza(&taxReturn)->IleOtwartych();
 }
 

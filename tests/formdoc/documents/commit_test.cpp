@@ -24,8 +24,11 @@ TEST_F(Commit, TheEditorStartsWithTheFormulaOrAPlainAmount) {
     struct Case {
         QString Typed, Stored, Edited;
     };
-    for (const auto& [typed, stored, edited] : {Case{"1234,5", "1234,50", "1 234,5"}, {" 2*3 ", "6,00", "2*3"},
-                                                {"6", "6,00", "6"}, {"-5", "-5,00", "-5"}, {" ", "", ""}}) {
+    for (const auto& [typed, stored, edited] : {Case{"1234,5", "1234,50", "1 234,5"},
+                                                {" 2*3 ", "6,00", "2*3"},
+                                                {"6", "6,00", "6"},
+                                                {"-5", "-5,00", "-5"},
+                                                {" ", "", ""}}) {
         EXPECT_EQ(Type(form, 44, typed), Zapisane);
         EXPECT_EQ(Value(form, 44), stored);
         EXPECT_EQ(EditorText(44), edited);

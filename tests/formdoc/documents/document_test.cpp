@@ -98,7 +98,8 @@ TEST_F(Document, ItsTextExportIsInNaturalOrderAndComesBackWhole) {
     Type(form, 1, "two\r\nlines");
     Type(form, 21, "30");
     const QStringList lines = DajTekstWartosci(form, {.WszystkiePola = true, .ZKopiami = true});
-    EXPECT_EQ(lines.join(' '), "pTWIN= pTWIN= p1=two˙ţlines p2= p2A= p3=1 p4= p5=30 p5a= p5b=30 p6= p7=30 p8=30 p9= p10=");
+    EXPECT_EQ(lines.join(' '),
+              "pTWIN= pTWIN= p1=two˙ţlines p2= p2A= p3=1 p4= p5=30 p5a= p5b=30 p6= p7=30 p8=30 p9= p10=");
 
     TFormularz& copy = *OtworzFormularz("F_PIT28", "");
     WczytajTekstWartosci(copy, lines + QStringList{"punknown=1", "p0=1", "c1p4=1", "c65536p4=1", "nonsense"});

@@ -161,7 +161,8 @@ TEST_F(Set, DependencyLinesNameRangesOrSayWhatIsWrong) {
     TFormularz* const main = &Open();
     TZaleznosci dependencies;
     dependencies.Dodaj(*main, "10..12,P15=pito.P20..P21");
-    EXPECT_THAT(dependencies.Cele("PITO", 21), ElementsAre(tCelZaleznosci{main, {10, 12}}, tCelZaleznosci{main, {15, 15}}));
+    EXPECT_THAT(dependencies.Cele("PITO", 21),
+                ElementsAre(tCelZaleznosci{main, {10, 12}}, tCelZaleznosci{main, {15, 15}}));
     EXPECT_THAT(dependencies.Cele("PITO", 22), IsEmpty());
 
     const auto adding = [&](const char* line) { return [=, &dependencies] { dependencies.Dodaj(*main, line); }; };
