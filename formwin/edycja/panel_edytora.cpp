@@ -16,7 +16,9 @@ constexpr int ramka = 1;
 constexpr QMargins otoczka{ramka + 2, ramka, ramka, ramka};
 /// However small the field is drawn, its text must be legible.
 constexpr int najnizszyWiersz = 16;
-constexpr int najwezszyEdytor = 15;
+/// The room for the text, in heights of its line.
+constexpr int wygodnaDlugosc = 8;
+constexpr int najkrotszaDlugosc = 2;
 
 QFont CzcionkaWiersza(int wysokosc) {
     constexpr qreal wierszWStopniach = 1.17;
@@ -35,6 +37,7 @@ TPanelEdytora::TPanelEdytora(QWidget* rodzic, std::function<void(tEdit_formul&)>
     QPalette paleta = palette();
     paleta.setColor(QPalette::Base, kolorTla);
     paleta.setColor(QPalette::Text, Qt::black);
+    paleta.setColor(QPalette::PlaceholderText, Qt::gray);
     setPalette(paleta);
     DodajEdytor();
 }
@@ -73,7 +76,10 @@ void TPanelEdytora::Uloz(const QRect& pole, int iloscLinii) {
     const int linia = std::max(pole.height() / iloscLinii, najnizszyWiersz);
     const int wiersz = wierszy > 1 ? linia : std::max(pole.height(), iloscLinii * najnizszyWiersz);
     const int przyciski = SzerokoscPrzyciskow(linia);
-    const QSize wnetrze(std::max(pole.width(), przyciski + najwezszyEdytor), wierszy * (wiersz + ramka) - ramka);
+    // The buttons take their room from a wide field, and stand beside a narrow one.
+    const int tekst = std::max({pole.width() - przyciski, std::min(pole.width(), wygodnaDlugosc * linia),
+                                najkrotszaDlugosc * linia});
+    const QSize wnetrze(tekst + przyciski, wierszy * (wiersz + ramka) - ramka);
     setGeometry(QRect(pole.topLeft(), wnetrze).marginsAdded(otoczka));
     setFont(CzcionkaWiersza(linia));
 

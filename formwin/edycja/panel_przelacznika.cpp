@@ -4,6 +4,13 @@
 
 #include <QPainter>
 
+namespace {
+
+/// The highlight stands round the printed box.
+constexpr int gruboscRamki = 2;
+
+} // namespace
+
 /// Looks like the printed box at every zoom, which the style's check box would not.
 class TPanelPrzelacznika::TKratka : public TCheckBoxARV {
 public:
@@ -37,6 +44,12 @@ void TPanelPrzelacznika::Uloz(const QRect& pole, int) {
     setGeometry(kratka.adjusted(0, 0, SzerokoscPrzyciskow(kratka.height()), 0));
     przelacznik_->resize(kratka.size());
     UlozPrzyciski({width(), 0}, kratka.height());
+}
+
+void TPanelPrzelacznika::paintEvent(QPaintEvent*) {
+    QPainter malarz(this);
+    malarz.fillRect(rect(), kolorRamki);
+    malarz.fillRect(rect().adjusted(1, 1, -1, -1), kolorTla);
 }
 
 QWidget& TPanelPrzelacznika::Kontrolka() const {

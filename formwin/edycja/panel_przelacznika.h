@@ -7,15 +7,15 @@ class TCheckBoxARV;
 /// Covers one printed tick box with a live one of the same size; the buttons follow on its right.
 class TPanelPrzelacznika : public TPanelPola {
 public:
-    /// The highlight stands round the printed box.
-    static constexpr int gruboscRamki = 2;
-
     explicit TPanelPrzelacznika(QWidget* rodzic);
 
     TCheckBoxARV& Przelacznik() const { return *przelacznik_; }
 
     void Uloz(const QRect& pole, int iloscLinii) override;
     QWidget& Kontrolka() const override;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
 
 private:
     class TKratka;

@@ -27,8 +27,7 @@ protected:
         constexpr qreal rounding = 2;
         constexpr qreal leastLegibleHeight = 16;
         const QWidget& text = Form.Part("edit_poleFormul");
-        const QWidget& button = Form.Part("button_pomoc");
-        const QRect editor(text.mapTo(&Form.Page(), QPoint()), text.size() + QSize(button.width(), 0));
+        const QRect editor(text.mapTo(&Form.Page(), QPoint()), text.size());
         const QRectF expected = Expected(field);
         EXPECT_NEAR(editor.x(), expected.x(), rounding);
         EXPECT_NEAR(editor.y(), expected.y(), rounding);
