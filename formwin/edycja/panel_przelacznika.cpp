@@ -41,9 +41,10 @@ TPanelPrzelacznika::TPanelPrzelacznika(QWidget* rodzic) : TPanelPola(rodzic), pr
 
 void TPanelPrzelacznika::Uloz(const QRect& pole, int) {
     const QRect kratka = pole.adjusted(-gruboscRamki, -gruboscRamki, gruboscRamki, gruboscRamki);
-    setGeometry(kratka.adjusted(0, 0, SzerokoscPrzyciskow(kratka.height()), 0));
-    przelacznik_->resize(kratka.size());
-    UlozPrzyciski({width(), 0}, kratka.height());
+    const QPoint zaPrzyciskami(SzerokoscPrzyciskow(kratka.height()), 0);
+    setGeometry({kratka.topLeft() - zaPrzyciskami, kratka.bottomRight()});
+    przelacznik_->setGeometry({zaPrzyciskami, kratka.size()});
+    UlozPrzyciski(zaPrzyciskami, kratka.height());
 }
 
 void TPanelPrzelacznika::paintEvent(QPaintEvent*) {

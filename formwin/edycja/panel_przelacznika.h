@@ -4,7 +4,8 @@
 
 class TCheckBoxARV;
 
-/// Covers one printed tick box with a live one of the same size; the buttons follow on its right.
+/// Covers one printed tick box with a live one of the same size. The buttons stand on its left,
+/// where they hide no caption.
 class TPanelPrzelacznika : public TPanelPola {
 public:
     explicit TPanelPrzelacznika(QWidget* rodzic);
