@@ -51,17 +51,19 @@ TOknoFormularza::TOknoFormularza(TCustomFormul& dokument, tFlagiOkna flagi)
         "To jest rysunek strony formularza. Pokaż pole i kliknij myszką lub naciśnij [CTRL]+[P]");
     widok_->UstawDokument(&dokument);
     widok_->UstawInteraktywny(dokument.Edycja && !flagi.testFlag(tFlagaOkna::TylkoPodglad));
-    edycja_ = new TEdycjaPol(*widok_);
-    polecenia_ = new TPoleceniaOkna(*this);
+    edycja_ = std::make_unique<TEdycjaPol>(*widok_);
+    mysz_ = std::make_unique<TMyszWidoku>(*widok_);
+    polecenia_ = std::make_unique<TPoleceniaOkna>(*this);
 
-    connect(new TMyszWidoku(*widok_), &TMyszWidoku::Kliknieto, edycja_, &TEdycjaPol::KliknijPole);
-    connect(edycja_, &TEdycjaPol::PrzedPytaniem, this, &TOknoFormularza::Aktywuj);
+    connect(mysz_.get(), &TMyszWidoku::Kliknieto, edycja_.get(), &TEdycjaPol::KliknijPole);
+    connect(edycja_.get(), &TEdycjaPol::PrzedPytaniem, this, &TOknoFormularza::Aktywuj);
     connect(this, &QMdiSubWindow::windowStateChanged, this, &TOknoFormularza::PoZmianieStanu);
     DopiszOkno(*this);
 }
 
 TOknoFormularza::~TOknoFormularza() {
     disconnect(this, &QMdiSubWindow::windowStateChanged, this, &TOknoFormularza::PoZmianieStanu);
+    ZamknijWydrukFormularza(Dokument());
     ZwolnijDokument();
 }
 
@@ -79,10 +81,10 @@ QSize TOknoFormularza::sizeHint() const {
 }
 
 void TOknoFormularza::Aktywuj() {
-    for (QWidget* okno : {window(), static_cast<QWidget*>(this)}) {
-        if (okno->isMinimized())
-            okno->showNormal();
-    }
+    if (window()->isMinimized())
+        window()->setWindowState(window()->windowState() & ~Qt::WindowMinimized);
+    if (isMinimized())
+        showNormal();
     if (mdiArea())
         mdiArea()->setActiveSubWindow(this);
     raise();

@@ -5,9 +5,11 @@
 #include <QMdiSubWindow>
 
 #include <cstdint>
+#include <memory>
 
 class TCustomFormul;
 class TEdycjaPol;
+class TMyszWidoku;
 class TPoleceniaOkna;
 class TWidokFormularza;
 
@@ -59,7 +61,9 @@ private:
 
     tFlagiOkna flagi_;
     TWidokFormularza* widok_;
-    TEdycjaPol* edycja_ = nullptr;
-    TPoleceniaOkna* polecenia_ = nullptr;
+    // These watch the view, so they must go before it does.
+    std::unique_ptr<TEdycjaPol> edycja_;
+    std::unique_ptr<TMyszWidoku> mysz_;
+    std::unique_ptr<TPoleceniaOkna> polecenia_;
     bool pokazane_ = false;
 };

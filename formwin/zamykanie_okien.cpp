@@ -55,7 +55,17 @@ bool ZapytajOZapis(TOknoFormularza& okno) {
 }
 
 bool CzyZamknacZZalacznikami(TOknoFormularza& okno) {
-    return !PokazOtwartyWydruk(okno) && ZapiszEdytoryZestawu(okno) && ZapytajOZapis(okno);
+    bool zgoda = false;
+    if (!PokazOtwartyWydruk(okno) && ZapiszEdytoryZestawu(okno))
+        okno.Edycja().WDialogu([&] { zgoda = ZapytajOZapis(okno); });
+    return zgoda;
+}
+
+void ZaproponujZamkniecieZestawu(TOknoFormularza& zeznanie) {
+    if (platform::AskYesNo("Ten formularz należy do zestawu formularzy\n"
+                           "Można go zamknąć tylko z całym zestawem\n"
+                           "Czy zamknąć cały zestaw ?"))
+        QMetaObject::invokeMethod(&zeznanie, &QWidget::close, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -65,12 +75,14 @@ bool CzyZamknacOkno(TOknoFormularza& okno) {
     if (!zeznanie)
         return CzyZamknacZZalacznikami(okno);
 
-    if (PokazOtwartyWydruk(okno) || !okno.Edycja().ZapiszBiezace())
-        return false;
-    if (KoniecSesji || platform::AskYesNo("Ten formularz należy do zestawu formularzy\n"
-                                          "Można go zamknąć tylko z całym zestawem\n"
-                                          "Czy zamknąć cały zestaw ?"))
-        QMetaObject::invokeMethod(zeznanie, &QWidget::close, Qt::QueuedConnection);
+    if (KoniecSesji) {
+        const bool zgoda = CzyZamknacZZalacznikami(*zeznanie);
+        if (zgoda)
+            zeznanie->ZamknijBezPytania();
+        return zgoda;
+    }
+    if (!PokazOtwartyWydruk(okno) && okno.Edycja().ZapiszBiezace())
+        okno.Edycja().WDialogu([zeznanie] { ZaproponujZamkniecieZestawu(*zeznanie); });
     return false;
 }
 

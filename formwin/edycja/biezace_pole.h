@@ -2,8 +2,6 @@
 
 #include "contract/pole.h"
 
-#include <QRect>
-
 /// The field under the editor. Without one, its number is 0.
 struct tBiezacePole {
     TNrPola Klucz;
@@ -12,7 +10,6 @@ struct tBiezacePole {
     tSkladnikiDaty SkladnikiDaty = pelnaData;
     tRodzajPola Rodzaj = tRodzajPola::Brak;
     int Strona = 0;
-    QRect Prostokat; ///< of all its lines, in the page's units
     int IloscLinii = 1;
 
     explicit operator bool() const { return Klucz.Pole != 0; }

@@ -42,9 +42,7 @@ tBiezacePole OpiszPole(const TCustomFormul& dokument, TNrPola klucz, int kratka)
         pole.Typ = typ.Typ;
         pole.SkladnikiDaty = typ.Format;
     }
-    const tProstokatPola prostokat = dokument.ProstokatPola(klucz, pole.Kratka);
-    pole.Prostokat = CalePole(prostokat);
-    pole.IloscLinii = std::max<int>(prostokat.IloscLinii, 1);
+    pole.IloscLinii = std::max<int>(dokument.ProstokatPola(klucz, pole.Kratka).IloscLinii, 1);
     return pole;
 }
 
@@ -68,7 +66,7 @@ QString SlownikPola(const TCustomFormul& dokument, TNrPola klucz) {
 } // namespace
 
 TEdycjaPol::TEdycjaPol(TWidokFormularza& widok)
-    : QObject(&widok), widok_(widok), klawisze_(new TKlawiszeEdycji(*this)),
+    : widok_(widok), klawisze_(new TKlawiszeEdycji(*this)),
       edytory_(new TPanelEdytora(widok.viewport(), [this](tEdit_formul& edytor) { PrzygotujEdytor(edytor); })),
       przelacznik_(new TPanelPrzelacznika(widok.viewport())) {
     widok.installEventFilter(klawisze_);
@@ -273,7 +271,7 @@ void TEdycjaPol::PokazPole() {
 void TEdycjaPol::UlozPanel() {
     TPanelPola* widoczny = WidocznyPanel();
     if (widoczny) {
-        widoczny->Uloz(widok_.NaPiksele(pole_.Prostokat), pole_.IloscLinii);
+        widoczny->Uloz(widok_.PikselePola({pole_.Klucz, pole_.Kratka}), pole_.IloscLinii);
         widoczny->show();
     }
 

@@ -55,6 +55,8 @@ public:
     bool ZamknijEdytor(tPrzyBledzie przyBledzie = tPrzyBledzie::Pytaj);
     /// Edits the first field of the page shown.
     bool ZacznijNaStronie();
+    /// Turns and scrolls back to the current field.
+    void PokazPole();
     /// A click also ticks or clears a box.
     void KliknijPole(const tMiejscePola& miejsce);
     void UstawPrzelacznik(bool zaznaczony);
@@ -62,7 +64,7 @@ public:
     /// Asks the person where the form is read-only, approved or printed.
     bool CzyEdycjaDozwolona();
 
-    /// Runs a dialog on the current field. Until it returns the field cannot be left, nor the window closed.
+    /// Runs a modal dialog about the document. Until it returns the field cannot be left, nor the window closed.
     void WDialogu(const std::function<void()>& dialog);
 
 signals:
@@ -83,7 +85,6 @@ private:
     void WypelnijEdytory(bool nowePole);
     void OdswiezWartosci();
     void UlozPanel();
-    void PokazPole();
     void IdzZaFokusem();
 
     TWidokFormularza& widok_;

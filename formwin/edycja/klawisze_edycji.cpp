@@ -24,6 +24,10 @@ bool Sam(const QKeyEvent& klawisz) {
     return (klawisz.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool Pisze(const QKeyEvent& klawisz) {
+    return !klawisz.text().isEmpty() && !ZCtrl(klawisz) && klawisz.key() != Qt::Key_Escape;
+}
+
 } // namespace
 
 TKlawiszeEdycji::TKlawiszeEdycji(TEdycjaPol& edycja) : QObject(&edycja), edycja_(edycja) {}
@@ -42,6 +46,8 @@ bool TKlawiszeEdycji::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     }
     if (!edycja_.WidocznyPanel())
         return NaStronie(klawisz);
+    if (Pisze(klawisz) && !edycja_.Widok().viewport()->rect().intersects(edycja_.WidocznyPanel()->geometry()))
+        edycja_.PokazPole();
     // What an editor had no use for, such as Up in its only line, must not scroll the page.
     return obiekt == &edycja_.Widok() || WPolu(klawisz);
 }

@@ -77,8 +77,8 @@ void TPanelEdytora::Uloz(const QRect& pole, int iloscLinii) {
     const int wiersz = wierszy > 1 ? linia : std::max(pole.height(), iloscLinii * najnizszyWiersz);
     const int przyciski = SzerokoscPrzyciskow(linia);
     // The buttons take their room from a wide field, and stand beside a narrow one.
-    const int tekst = std::max({pole.width() - przyciski, std::min(pole.width(), wygodnaDlugosc * linia),
-                                najkrotszaDlugosc * linia});
+    const int tekst =
+        std::max({pole.width() - przyciski, std::min(pole.width(), wygodnaDlugosc * linia), najkrotszaDlugosc * linia});
     const QSize wnetrze(tekst + przyciski, wierszy * (wiersz + ramka) - ramka);
     setGeometry(QRect(pole.topLeft(), wnetrze).marginsAdded(otoczka));
     setFont(CzcionkaWiersza(linia));

@@ -27,7 +27,7 @@ QKeySequence Ctrl(int klawisz) {
 } // namespace
 
 TPoleceniaOkna::TPoleceniaOkna(TOknoFormularza& okno)
-    : QObject(&okno), okno_(okno), opisy_(new TOpisyPol(okno.Edycja())), menu_(new TMenuPolecen("&Formularz", &okno)),
+    : okno_(okno), opisy_(new TOpisyPol(okno.Edycja())), menu_(new TMenuPolecen("&Formularz", &okno)),
       panel_(new TPanelNarzedzi(okno.Widok())), przyciskStrony_(new TButtonNrStr(panel_)) {
     menu_->setObjectName("formularz");
     DodajPoleceniaPol();

@@ -23,7 +23,7 @@ constexpr int odstepLupyOdBrzegu = 2;
 
 } // namespace
 
-TMyszWidoku::TMyszWidoku(TWidokFormularza& widok) : QObject(&widok), widok_(widok) {
+TMyszWidoku::TMyszWidoku(TWidokFormularza& widok) : widok_(widok) {
     widok.viewport()->setMouseTracking(true);
     widok.viewport()->installEventFilter(this);
     UstawStan(tStan::Wolna);

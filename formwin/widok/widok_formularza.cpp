@@ -31,10 +31,6 @@ int PrzesuniecieDoWidoku(int poczatek, int dlugosc, int widok, int zapas) {
 
 } // namespace
 
-QRect CalePole(const tProstokatPola& pole) {
-    return {pole.X, pole.Y, pole.Szerokosc, pole.Wysokosc * std::max<int>(pole.IloscLinii, 1)};
-}
-
 TWidokFormularza::TWidokFormularza(QWidget* rodzic) : QAbstractScrollArea(rodzic) {
     setObjectName("WidokFormularza1");
     setFrameShape(QFrame::NoFrame);
@@ -146,14 +142,11 @@ void TWidokFormularza::PokazObszar(const QRect& obszar) {
     Przewin(verticalScrollBar(), PrzesuniecieDoWidoku(obszar.y(), obszar.height(), widok.height(), zapasPrzyPolu));
 }
 
-QRect TWidokFormularza::NaPiksele(const QRect& prostokat) const {
-    return kartka_.NaPiksele(prostokat).translated(RogKartki());
-}
-
 QRect TWidokFormularza::PikselePola(const tMiejscePola& miejsce) const {
     if (!dokument_ || miejsce.Klucz.Pole == 0)
         return {};
-    return NaPiksele(CalePole(dokument_->ProstokatPola(miejsce.Klucz, miejsce.Kratka)));
+    const tProstokatPola pole = dokument_->ProstokatPola(miejsce.Klucz, miejsce.Kratka);
+    return kartka_.NaPiksele(QRect(pole.X, pole.Y, pole.Szerokosc, pole.Wysokosc)).translated(RogKartki());
 }
 
 tMiejscePola TWidokFormularza::PoleWPunkcie(QPoint piksel) const {

@@ -41,7 +41,6 @@ public:
     /// Scrolls until these pixels are in sight.
     void PokazObszar(const QRect& obszar);
 
-    QRect NaPiksele(const QRect& prostokat) const;
     QRect PikselePola(const tMiejscePola& miejsce) const;
     tMiejscePola PoleWPunkcie(QPoint piksel) const;
 
@@ -93,6 +92,3 @@ private:
     tMiejscePola wRamce_;
     QTimer koniecZmian_;
 };
-
-/// Of all lines of the field or of one of its boxes, in the page's units.
-QRect CalePole(const tProstokatPola& pole);

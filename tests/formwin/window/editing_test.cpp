@@ -2,6 +2,8 @@
 #include "arvlib/controls/kalendarz.h"
 #include "arvlib/core/liczby.h"
 #include "arvlib/core/slownik.h"
+#include "dialogs/pomoc/okno_html.h"
+#include "dialogs/pomoc/pomoc.h"
 #include "formdoc/dokument/custom_formul.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formwin/edycja/data_pola.h"
@@ -171,6 +173,8 @@ TEST_F(Editing, SubFieldsHaveStackedEditors) {
 
 TEST_F(Editing, EnterBreaksTheLineOfALongField) {
     Form.Click(124);
+    const QWidget& editor = Form.Editing().EdytorPola();
+    EXPECT_EQ(Form.View().PoleWPunkcie(editor.mapTo(&Form.Page(), editor.rect().bottomLeft())).Klucz, IdPola(124));
     TypeText("Polna 1");
     PressKey(Qt::Key_Return);
     TypeText("Łódź");
@@ -295,6 +299,17 @@ TEST_F(Editing, AFieldWithAProcedureRunsItByKeyAndButton) {
         run();
         EXPECT_TRUE(Messages.Texts.value(0).contains("koszt", Qt::CaseInsensitive));
     }
+}
+
+TEST_F(Editing, F1OpensTheFormsHelpWhichGoesWithTheWindow) {
+    Form.Click(44);
+    PressKey(Qt::Key_F1);
+    const QPointer<QWidget> help = OknoPomocy();
+    ASSERT_TRUE(help && help->isVisible());
+
+    Form.Window().ZamknijBezPytania();
+    EXPECT_TRUE(QTest::qWaitFor([&help] { return !help || !help->isVisible(); }));
+    EXPECT_THAT(Messages.Texts, ElementsAre());
 }
 
 TEST_F(Editing, AnswersTheTextCommandsOfAProcedure) {

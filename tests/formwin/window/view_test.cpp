@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 class PageView : public FormWindowTest {
@@ -83,7 +85,9 @@ TEST_F(PageView, KeepsTheEditorOverItsFieldAtEveryZoomAndScrollPosition) {
         PressKey(Qt::CTRL | Qt::Key_Plus);
     }
 
+    Form.View().verticalScrollBar()->setValue(0);
     TypeText("4");
+    EXPECT_TRUE(Form.Page().rect().contains(Form.Part("Panel_poleFormul").geometry()));
     EXPECT_EQ(Form.EditorText(), "1234");
     EXPECT_EQ(Form.Value(71), "");
 }
@@ -103,6 +107,17 @@ TEST_F(PageView, DrawsAValueInsideItsFieldAndNothingElseAnew) {
     }
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_TRUE(Expected(18).adjusted(-1, -1, 1, 1).contains(changed));
+}
+
+TEST_F(PageView, ShowsThePageInTheScreensOwnPixels) {
+    // An enlarged picture would repeat every other column.
+    const QImage picture = Form.Picture();
+    int edges[2] = {};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 1; x < picture.width(); ++x)
+            edges[x % 2] += picture.pixel(x, y) != picture.pixel(x - 1, y);
+    }
+    EXPECT_GT(std::min(edges[0], edges[1]), std::max(edges[0], edges[1]) / 2);
 }
 
 TEST_F(PageView, ScrollsByKeysWheelAndDrag) {

@@ -1,3 +1,4 @@
+#include "arvlib/core/flagi.h"
 #include "arvlib/core/liczby.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
@@ -9,6 +10,7 @@
 #include "tests/formwin/support/form_window_test.h"
 
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -161,6 +163,14 @@ TEST_F(FormWindows, AnAnnexClosesOnlyWithItsSetAndItsTypingIsAskedAbout) {
     annex.Window().close();
     Settle();
     EXPECT_THAT(ListaOkien(), ElementsAre());
+    EXPECT_THAT(ListaFormularzy(), ElementsAre());
+}
+
+TEST_F(FormWindows, AtTheEndOfTheSessionAnAnnexTakesItsSetWithIt) {
+    const FormDriver annex = AttachAnnex(OpenSet("PIT37").first());
+    const QScopedValueRollback ending(KoniecSesji, true);
+    EXPECT_TRUE(annex.Window().close());
+    EXPECT_THAT(Messages.Texts, ElementsAre());
     EXPECT_THAT(ListaFormularzy(), ElementsAre());
 }
 
