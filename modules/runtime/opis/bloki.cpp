@@ -48,6 +48,11 @@ tKomorka DataWypelnienia(int numer, const QString& podpis) {
     return Data(numer, podpis).Slownik("data_wypel", {"DATAWYPELNIENIA"});
 }
 
+tBlok Oswiadczenie() {
+    return Uwaga("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
+                 "niezgodnych z rzeczywistością.");
+}
+
 tBlok TabelaDochodow(int pierwsze, const QString& zaliczka, const std::vector<tZrodloDochodu>& zrodla) {
     int numer = pierwsze;
     const auto kwota = [&](bool jest = true) { return jest ? Kwota(numer++) : Ciemna(); };

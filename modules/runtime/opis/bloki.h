@@ -16,6 +16,9 @@ tBlok AdresZKrajem(int pierwsze, const tGrupaPol& grupa = {});
 tKomorka UrzadSkarbowy(int numer, const QString& podpis = "Urząd skarbowy, do którego adresowane jest zeznanie");
 tKomorka DataWypelnienia(int numer, const QString& podpis = "Data wypełnienia");
 
+/// What a person declares by signing.
+tBlok Oswiadczenie();
+
 struct tZrodloDochodu {
     QString Nazwa; ///< gets the number of its row
     bool BezKosztow = false;

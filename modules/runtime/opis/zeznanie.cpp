@@ -94,8 +94,7 @@ tKomorka AdresDoKorespondencji(int numer, const tGrupaPol& grupa) {
 
 tSekcja OswiadczenieIPodpisy(const QString& litera, int pierwsze) {
     return Sekcja(litera + ". OŚWIADCZENIE I PODPISY", {
-        Uwaga("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
-              "niezgodnych z rzeczywistością."),
+        Oswiadczenie(),
         Wiersz({DataWypelnienia(pierwsze), Podpis(pierwsze + 1, "Podpis podatnika"),
                 Podpis(pierwsze + 2, "Podpis małżonka")}),
     });
