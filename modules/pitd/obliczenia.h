@@ -1,0 +1,5 @@
+#pragma once
+
+#include "modules/runtime/reguly/reguly.h"
+
+void ObliczPitD(const tPytanieOPole& pytanie);

@@ -1,0 +1,40 @@
+#include "modules/runtime/ulgi/reguly_ulg.h"
+
+#include "modules/runtime/aliasy.h"
+
+namespace {
+
+// In PIT-36 and PIT-37.
+constexpr int poleSposobu = 6;
+constexpr int indywidualnie = 1;
+constexpr int zMalzonkiem = 2;
+constexpr int samotnyRodzic = 3;
+
+} // namespace
+
+bool tRegulyUlg::przyPit28() const {
+    return przy(alias::pit28);
+}
+
+bool tRegulyUlg::przyPit36Lub37() const {
+    return przy(alias::pit36) || przy(alias::pit37);
+}
+
+bool tRegulyUlg::wspolnie() const {
+    return ZaznaczonoSposob({zMalzonkiem});
+}
+
+bool tRegulyUlg::bezSposobu() const {
+    return przyPit36Lub37() && !ZaznaczonoSposob({indywidualnie, zMalzonkiem, samotnyRodzic});
+}
+
+bool tRegulyUlg::ZaznaczonoSposob(tNumery kratki) const {
+    const tInnyFormularz zeznanie = formularz(przy(alias::pit36) ? alias::pit36 : alias::pit37);
+    return zeznanie.wlaczony() && zeznanie.zaznaczono(poleSposobu, kratki);
+}
+
+QString NazwiskaMalzonkow(const tOdczyt& zalacznik, int nazwisko, int nazwiskoMalzonka) {
+    if (zalacznik.tekst(nazwisko).toUpper() == zalacznik.tekst(nazwiskoMalzonka).toUpper())
+        return zalacznik.teksty({nazwisko, nazwisko + 1, nazwiskoMalzonka + 1});
+    return zalacznik.teksty({nazwisko, nazwisko + 1, nazwiskoMalzonka, nazwiskoMalzonka + 1});
+}
