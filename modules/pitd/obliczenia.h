@@ -2,4 +2,7 @@
 
 #include "modules/runtime/reguly/reguly.h"
 
+/// No page shows these. They remember which parts of a split the person typed, so that the others can follow the total.
+inline constexpr tZakres polaPamieci{151, 156};
+
 void ObliczPitD(const tPytanieOPole& pytanie);

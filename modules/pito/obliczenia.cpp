@@ -240,8 +240,8 @@ private:
 
     void StudentAlboRodzic(int pozycja) {
         if (kwota(PelnyWydatek(pozycja)) != 0 && kwota(pole) != 0) {
-            ostrzezenie("W poz. " + poz(PelnyWydatek(pozycja)) + " i " + poz() +
-                        " nie można jednocześnie odliczać kwot jako \"student\" i \"rodzic\".");
+            ostrzezenie("W poz. " + poz(pozycja) + "a i " + poz(pozycja) +
+                        "b nie można jednocześnie odliczać kwot jako \"student\" i \"rodzic\".");
         }
     }
 

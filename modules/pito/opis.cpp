@@ -80,7 +80,7 @@ tStrona StronaOdliczenOdDochodu() {
         RodzajeOdliczenOdDochodu(),
         Sekcja("B.2. ODLICZENIA OD DOCHODU (PRZYCHODU) - RAZEM", {
             Wiersz("Razem odliczenia z części B.1",
-                   "Suma kwot z wierszy od 1 do 8. Należy ją przenieść do zeznania: PIT-28 poz.44, "
+                   "Suma kwot z wierszy od 1 do 8.\nNależy ją przenieść do zeznania: PIT-28 poz.44, "
                    "PIT-36 poz.146 i 147, PIT-37 poz.102 i 103.", {27, 28}),
         }),
     });
@@ -131,6 +131,25 @@ tSekcja Wydatki() {
     }).Objasniona("Należy wpisać kwoty odliczeń, a nie kwoty poniesionych wydatków.");
 }
 
+tSekcja Objasnienia() {
+    return Sekcja("OBJAŚNIENIA", {
+        Wiersz("Dowody poniesienia wydatków",
+               "Wysokość odliczeń ustala się na podstawie dokumentów stwierdzających poniesienie wydatków: faktur, "
+               "rachunków, dowodów wpłaty, biletów imiennych. Dokumentów tych nie dołącza się do zeznania. Należy je "
+               "przechowywać przez 5 lat, licząc od końca roku, w którym upłynął termin płatności podatku.", {}),
+        Wiersz("Wydatki, które nie podlegają odliczeniu",
+               "Nie odlicza się wydatków zaliczonych do kosztów uzyskania przychodów, zwróconych podatnikowi "
+               "w jakiejkolwiek formie ani odliczonych już w innym zeznaniu za ten sam rok.", {}),
+        Wiersz("Odliczenia małżonka",
+               "Kolumnę „Małżonek” wypełnia się tylko wtedy, gdy w poz.6 zeznania PIT-36 lub PIT-37 zaznaczono "
+               "kwadrat nr 2. Składający PIT-28 wypełniają wyłącznie kolumnę „Podatnik”.", {}),
+        Wiersz("Granice odliczeń",
+               "Odliczenia z części B nie mogą przekroczyć dochodu (przychodu) pomniejszonego o składki na "
+               "ubezpieczenia społeczne, a odliczenia z części C - podatku pomniejszonego o składki na powszechne "
+               "ubezpieczenie zdrowotne. Ograniczenia te uwzględnia się w zeznaniu.", {}),
+    });
+}
+
 tStrona StronaOdliczenOdPodatku() {
     return Strona({
         Sekcja("C. ODLICZENIA OD PODATKU").OdZakladki("C, C.1."),
@@ -151,6 +170,7 @@ tStrona StronaOdliczenOdPodatku() {
                    "Należy ją przenieść do zeznania: PIT-28 poz.72, PIT-36 poz.190 i 191, PIT-37 poz.114 i 115.",
                    {46, 47}),
         }),
+        Objasnienia(),
     });
 }
 
