@@ -179,8 +179,8 @@ private:
         if (kwota(pole) != 0 && lataUbiegle.Zawiera(rok(28)) && kwota(32) == 0)
             ostrzezenie("Nie wpisano kwoty wydatków w poz." + poz(32) + " .", 32);
         if (const Real ponad = nadwyzka(kwota(pole), kwota(31) - kwota(32))) {
-            ostrzezenie("Kwota wydatków z poz." + poz() + " przekracza limit z poz.31 pomniejszony o wydatki z poz.32 o " +
-                        tekstKwoty(ponad) + "zł.");
+            ostrzezenie("Kwota wydatków z poz." + poz() +
+                        " przekracza limit z poz.31 pomniejszony o wydatki z poz.32 o " + tekstKwoty(ponad) + "zł.");
         }
     }
 
@@ -210,7 +210,8 @@ private:
         const Real limit = limitNaMieszkanie - kwota(37);
         if (const Real ponad = nadwyzka(wydatki, limit)) {
             informacja("Skorygowano: Suma kwot z poz.39 i 40 przekraczała limit 154.000 zł pomniejszony o kwotę z "
-                       "poz.37 o " + tekstKwoty(ponad) + " zł.");
+                       "poz.37 o " +
+                       tekstKwoty(ponad) + " zł.");
         }
         wynikBezZera(std::min(wydatki, limit));
     }
@@ -231,7 +232,8 @@ private:
         if (kwota(67) == 0)
             DoLimitu(suma({70, 73}), 68, "W poz.79 skorygowano sumę kwot z poz.70 i 73 do wielkości limitu z poz.68.");
         else
-            DoLimitu(suma({70, 73, 67}), 66, "W poz.79 skorygowano sumę kwot z poz.67,70 i 73 do wielkości limitu z poz.66.");
+            DoLimitu(suma({70, 73, 67}), 66,
+                     "W poz.79 skorygowano sumę kwot z poz.67,70 i 73 do wielkości limitu z poz.66.");
     }
 
     bool RemontLokalu() const { return zaznaczono(87, 1); }

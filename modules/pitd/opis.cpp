@@ -26,6 +26,8 @@ tSekcja BudynekNaWynajem() {
         Kwota(34, "Wydatki z lat 1992-1999, jeżeli w 2000 r. nie poniesiono wydatków",
               "W tym przypadku nie wypełnia się pozycji od 27 do 33."),
         Kwota(35, "Razem wydatki z lat 1992-2000", "Suma kwot z poz.32, 33 i 34."),
+        Wiersz("Inwestycje rozpoczęte przed 1997 r.", "Należy wypełnić, jeżeli w części B.2 wykazano kwotę w poz.37.",
+               {Rok(36, "Rok pierwszego odliczenia")}),
     });
 }
 
@@ -36,17 +38,13 @@ tStrona StronaDanych() {
         Dane("A.2. DANE MAŁŻONKA", 15, {"A.2 DANE MAŁŻONKA", 0, 2}),
         Sekcja("B. WYDATKI MIESZKANIOWE ODLICZANE OD DOCHODU (PRZYCHODU)").OdZakladki("B.1."),
         BudynekNaWynajem(),
-        Sekcja("B.2. WYDATKI NA WŁASNE CELE MIESZKANIOWE", {
-            Wiersz("Inwestycje rozpoczęte przed 1997 r.", "Wydatki na nie należy wykazać w pozycjach od 37 do 42.",
-                   {Rok(36, "Rok pierwszego odliczenia")}),
-        }).OdZakladki("B.2-3."),
     });
 }
 
 tSekcja WlasneCele() {
-    return Sekcja("B.2. WYDATKI NA WŁASNE CELE MIESZKANIOWE - CIĄG DALSZY", {
+    return Sekcja("B.2. WYDATKI NA WŁASNE CELE MIESZKANIOWE", {
         Wiersz("Wydatki poniesione w latach 1992-1999", "Nie więcej niż 133 000 zł.",
-               {Kwota(37, "Ogółem"), Kwota(38, "W tym z kredytu, pożyczki")}),
+               {Kwota(37, "Ogółem"), Kwota(38, "W tym z pożyczki")}),
         Wiersz("Wydatki poniesione w 2000 r.", "Na kontynuację inwestycji i na odsetki od pożyczki z zakładu pracy.",
                {Kwota(39, "Na inwestycję"), Kwota(40, "Na odsetki")}),
         Kwota(41, "Razem wydatki z 2000 r.",
@@ -75,7 +73,7 @@ tSekcja WniosekMalzonkow(const QString& tytul, int ryczalt, int pierwsze) {
 
 tStrona StronaOdliczenOdDochodu() {
     return Strona({
-        WlasneCele(),
+        WlasneCele().OdZakladki("B.2-3."),
         Sekcja("B.3. WYDATKI Z CZĘŚCI B.1 I B.2", {Kwota(43, "Razem wydatki", "Suma kwot z poz.35 i 42.")}),
         Sekcja("B.4. WYDATKI SFINANSOWANE KREDYTEM LUB POŻYCZKĄ Z ZAKŁADU PRACY", {
             WedlugCelu({{"Wydatki poniesione w latach 1992 i 1993", "Odlicza się je dopiero w miarę spłaty.", {44, 45}}}),
@@ -108,7 +106,7 @@ tSekcja WlasnePotrzeby() {
         Kwota(150, "Limit odliczeń z tytułu zakupu gruntu",
               "Pozycja pomocnicza: 19% iloczynu 350 m kw. i ceny z poz.61."),
         Tabela("Rodzaj wydatków",
-               {{"Limit wykorzystany w latach 1992-1999"}, {"Limit na 2000 r.", "(poz.150 lub 66, mniej b)"},
+               {{"Limit wykorzystany w latach 1992-1999"}, {"Limit na 2000 r.", "(poz.150 lub 66 minus b)"},
                 {"Wydatki poniesione w 2000 r."}, {"Odliczenie", "(nie więcej niż c)"}}, {
             {"1. Zakup gruntu pod budowę budynku mieszkalnego",
              "Także odpłatne przeniesienie prawa wieczystego użytkowania. Odliczeniu podlega 19% wydatków.",

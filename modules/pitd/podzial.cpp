@@ -42,7 +42,8 @@ void tRegulyPodzialu::CzescRyczaltu() {
 void tRegulyPodzialu::UdzialWRyczalcie() {
     if (przyPit36Lub37())
         return wynik(0);
-    Udzial(podzial_.Ryczalt, podzial_.Ogolne, "Nie można składać jednocześnie dwóch PIT-28 i deklaracji PIT-36 lub 37.");
+    Udzial(podzial_.Ryczalt, podzial_.Ogolne,
+           "Nie można składać jednocześnie dwóch PIT-28 i deklaracji PIT-36 lub 37.");
 }
 
 void tRegulyPodzialu::UdzialWOgolnych() {

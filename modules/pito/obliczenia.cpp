@@ -122,7 +122,8 @@ private:
     tDarczynca Podatnik() const {
         const auto podatnik = [](Real dochod, const char* opis) { return tDarczynca{"podatnika", "zł", dochod, opis}; };
         if (przy(alias::pit37))
-            return podatnik(formularz(alias::pit37).kwota(69), "dochodu podatnika wykazanego w poz.69 zeznania PIT-37.");
+            return podatnik(formularz(alias::pit37).kwota(69),
+                            "dochodu podatnika wykazanego w poz.69 zeznania PIT-37.");
         if (przy(alias::pit36)) {
             return podatnik(DochodZPit36({90, 134}, 138), "sumy dochodów podatnika z pozycji 90 i 134 zeznania PIT-36 "
                                                           "pomniejszonej o doch.zwolniony z poz.138 .");
