@@ -5,7 +5,6 @@
 #include "modules/runtime/reguly/reguly.h"
 #include "modules/runtime/zaleznosci.h"
 
-#include <QByteArray>
 #include <QMap>
 #include <QPoint>
 #include <QRgb>
@@ -63,7 +62,6 @@ struct tDefinicjaFormularza {
     opis::tFormularz Opis;
     tPapier Papier;
     QMap<int, QRgb> Kolory; ///< by number, up to 10; the first three have defaults
-    QByteArray (*Plansze)(const opis::tFormularz& opis) = nullptr; ///< makes the stream of the boards
 
     // Rules; see tReguly.
     tProceduraRegul* SprawdzIOblicz = nullptr;

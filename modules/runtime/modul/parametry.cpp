@@ -1,6 +1,7 @@
 #include "modules/runtime/modul/parametry.h"
 
 #include "modules/runtime/modul/tablice.h"
+#include "modules/runtime/plansze/plansze.h"
 
 #include <algorithm>
 
@@ -54,10 +55,10 @@ bool Zna(tGeneracja generacja, tKodModulu kod) {
 }
 
 platform::Handle DajZasob(const QString& nazwa) noexcept {
-    const tDefinicjaFormularza& definicja = Modul()->Definicja;
-    if (!definicja.Plansze || nazwa.compare(zasobPlansz, Qt::CaseInsensitive) != 0)
+    const opis::tFormularz& opis = Modul()->Definicja.Opis;
+    if (!OpisMaPlansze(opis) || nazwa.compare(zasobPlansz, Qt::CaseInsensitive) != 0)
         return 0;
-    const QByteArray strumien = definicja.Plansze(definicja.Opis);
+    const QByteArray strumien = ZbudujPlansze(opis);
     GlobalBlock blok = GlobalBlock::OfSize(strumien.size());
     if (blok)
         std::ranges::copy(std::as_bytes(std::span(strumien)), platform::BlockBytes(blok.Get()).begin());
@@ -263,7 +264,7 @@ tOdpowiedz InfoFormularza(tModul& modul, tKodModulu kod, std::intptr_t) {
     case Aliasy: return Blok(SpakujZalaczniki(forma.Zalaczniki));
     case Zaleznosci: return Blok(SpakujTeksty(LinieZaleznosci(forma.Zaleznosci)));
     case Instancja: return ZAdresu(&instancja);
-    case MaPlansze: return forma.Plansze != nullptr;
+    case MaPlansze: return OpisMaPlansze(forma.Opis);
     default: return {};
     }
 }

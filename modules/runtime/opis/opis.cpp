@@ -14,6 +14,12 @@ tBlok::tBlok(tKomorka komorka) {
     Wiersze.push_back(std::move(wiersz));
 }
 
+tBlok tBlok::OdZakladki(const QString& zakladka) const {
+    tBlok blok = *this;
+    blok.Wiersze.at(0).Zakladka = zakladka;
+    return blok;
+}
+
 tBlok Wiersz(std::vector<tKomorka> komorki) {
     return Wiersz({}, {}, std::move(komorki));
 }

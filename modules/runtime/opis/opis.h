@@ -18,6 +18,7 @@ struct tWiersz {
     QString Nazwa;
     QString Objasnienie;
     std::vector<tKomorka> Komorki;
+    QString Zakladka; ///< the tab of the boards that begins here, inside a section
 
     bool MaEtykiete() const { return !Nazwa.isEmpty() || !Objasnienie.isEmpty(); }
 };
@@ -39,6 +40,7 @@ struct tBlok {
     QString NaglowekWierszy; ///< over the names of the rows; with it the columns are lettered a, b, c
 
     bool JestTabela() const { return !Kolumny.empty(); }
+    tBlok OdZakladki(const QString& zakladka) const;
 };
 
 tBlok Wiersz(std::vector<tKomorka> komorki);

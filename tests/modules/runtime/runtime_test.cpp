@@ -182,7 +182,7 @@ TEST_F(Runtime, AThirdGenerationFormAnswersOnlyWhatItKnows) {
               QStringList({"ile=1", "sf001=E_PITD", "nrPZ001=24", "rok001=1999", "mies001=0", "def001=1"}));
 
     const auto boards = GlobalBlock::Adopt(NaAdres<tInstancjaModulu>(form.Ask(Instancja))->DajZasob(zasobPlansz));
-    EXPECT_EQ(platform::BlockBytes(boards.Get()).size(), 6U);
+    EXPECT_TRUE(QByteArrayView(platform::BlockBytes(boards.Get())).startsWith("TPF0"));
 }
 
 TEST_F(Runtime, HandsOverMessagesByGravityAndThenFollowUps) {

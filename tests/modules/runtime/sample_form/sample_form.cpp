@@ -41,10 +41,10 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Poprzednik = "E_SAMPLE",
         .Cechy = {tKodModulu::KopiePol},
         .Opis = {.Symbol = "SAMPLE",
-                 .Strony = {Strona({Sekcja("A. SAMPLE", {Tekst(1, "Name"), Kwota(4, "Amount"), Kwota(5, "One")})})}},
+                 .Strony = {Strona(
+                     {Sekcja("A. SAMPLE", {Tekst(1, "Name"), Kwota(4, "Amount"), Kwota(5, "One")}).OdZakladki("A")})}},
         .Papier = {.Polozenia = {{90, 60}}, .PolozeniaNaArkuszu = {{2100, 0}}},
         .Kolory = {{6, qRgb(1, 2, 3)}},
-        .Plansze = [](const tFormularz& description) { return description.Symbol.toLatin1(); },
         .SprawdzIOblicz = [](const tPytanieOPole& question) { SampleRules(question).Calculate(); },
         .KolejnoscPol = {{5, 3}, {1, 1}},
         .StalyRok = 2000,
