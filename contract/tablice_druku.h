@@ -84,6 +84,7 @@ enum class tCechaWpisu : quint8 {
     /// The masked cells are printed separators. Letters and digits step over them, however the value was
     /// punctuated, and a value that does not suit the cells is written whole, in place of the comb.
     Grupy = 0x8,
+    BezObcinania = 0x10, ///< a value longer than the comb is written whole, in its place
 };
 using tCechyWpisu = QFlags<tCechaWpisu>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(tCechyWpisu)
@@ -100,6 +101,9 @@ struct tTekstWPolu {
     quint16 Maska = 0;      ///< a bit for each of the first 16 cells that is written in; 0: all are
     tCechyWpisu Cechy;
     QRect Komorka; ///< where else a click finds this field
+
+    /// Such a field cannot be clicked, and may lie over another.
+    bool TylkoDoDruku() const { return X2 == X1; }
 };
 
 /// A line of a field's description.

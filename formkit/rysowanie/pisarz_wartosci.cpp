@@ -103,8 +103,13 @@ void tPisarzWartosci::WKratkach(const QString& tekst, const QRectF& miejsce, con
     const QString znaki = ZnakiDoKratek(tekst, wpis, plotno_.Kontekst());
     const bool grupy = wpis.Cechy.testFlag(tCechaWpisu::Grupy);
     const qsizetype wolne = std::ssize(kratki) - znaki.size();
+    if (kratki.empty() || (wolne < 0 && wpis.Cechy.testFlag(tCechaWpisu::BezObcinania))) {
+        plotno_.Wypelnij(miejsce, Qt::white);
+        const qreal luz = (miejsce.height() - pismo_.Wysokosc) / 2;
+        return WLinii(tekst, miejsce.adjusted(luz, luz, -luz, -luz), styl.Kolejnosc);
+    }
     // "1-3-1968" run together would read as another date.
-    if (kratki.empty() || (grupy && (wolne < 0 || (wolne > 0 && znaki != tekst)))) {
+    if (grupy && (wolne < 0 || (wolne > 0 && znaki != tekst))) {
         constexpr qreal skrajneZeby = 3;
         plotno_.Wypelnij(miejsce.adjusted(-skrajneZeby, 0, skrajneZeby, skrajneZeby), Qt::white);
         return WLinii(tekst, miejsce, tWyrownanieWartosci::Srodek);

@@ -78,10 +78,12 @@ QString OdswiezPole(tPlotno& plotno, const tTekstWPolu& wpis, const QRectF& miej
     if (!plotno.Flaga(tFlagaDruku::Wypelnienia) || plotno.Flaga(tFlagaDruku::TekstyBezRysowania) ||
         (biale && kontekst.Tag != 0 && kontekst.Tag != wpis.Pole))
         return {};
+    const QString tekst = TekstWyswietlany(kontekst, wpis.Pole);
+    if (tekst.isEmpty() && wpis.TylkoDoDruku())
+        return {};
     if (biale)
         plotno.Wypelnij(miejsce, Qt::white);
 
-    const QString tekst = TekstWyswietlany(kontekst, wpis.Pole);
     const bool iks = wpis.IloscKratek != 1 && tekst.compare(u"x", Qt::CaseInsensitive) == 0;
     if (iks || (tekst.isEmpty() && plotno.Flaga(tFlagaDruku::PrzekreslajPuste))) {
         Przekresl(plotno, miejsce);
