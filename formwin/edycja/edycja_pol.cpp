@@ -234,7 +234,7 @@ void TEdycjaPol::WypelnijEdytory(bool nowePole) {
         edytor.SetNazwaSlownika(SlownikPola(dokument, klucz));
         edytor.SetMaxLength(JestPodpolem() && pole_.Typ == tTypPola::Tekst ? najdluzszyTekstPodpola : najdluzszyTekst);
         edytor.setToolTip(QString(podpowiedzEdytora).arg(dokument.NazwaPola(klucz)));
-        edytor.setPlaceholderText(JestPodpolem() ? dokument.NazwaPola(klucz) : QString());
+        edytor.setPlaceholderText(JestPodpolem() ? "poz." + dokument.NazwaPola(klucz) : QString());
     }
     OdswiezWartosci();
     // One line is typed over; a longer text is added to.
