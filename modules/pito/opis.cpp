@@ -9,12 +9,6 @@ using namespace opis;
 
 namespace {
 
-/// What stands behind a position: a sub-field with its letter, or without one the position itself.
-tPodpole Podpole(int numer, int pozycja, const char* litera, const QString& opis) {
-    const QString etykieta = QString::number(pozycja) + litera;
-    return {static_cast<quint16>(numer), etykieta, etykieta + ". " + opis};
-}
-
 tKomorka Darowizny(int pozycja, int pierwsze) {
     return Kwota(pozycja).ZPodpolami({
         Podpole(pierwsze, pozycja, "a", "1.Darowizny na cele naukowe, oświatowe, kulturalne ... \n"

@@ -11,6 +11,10 @@ inline constexpr char pit37[] = "F_PIT37";
 
 inline constexpr char pitD[] = "PITD";
 inline constexpr char pitO[] = "PITO";
+inline constexpr char pitC[] = "PITC";
+inline constexpr char pitCMalzonka[] = "PITC_MAL";
+inline constexpr char pitM[] = "PITM";
+inline constexpr char pitMMalzonka[] = "PITM_MAL";
 inline constexpr char nip1[] = "NIP1";
 inline constexpr char nip1Malzonka[] = "NIP1_MAL";
 inline constexpr char nip3[] = "NIP3";

@@ -1,5 +1,7 @@
 #include "modules/runtime/dostep/pola_formul.h"
 
+#include "platform/global_memory.h"
+
 #include <array>
 
 namespace {
@@ -59,6 +61,15 @@ Real tPolaFormul::SumaKwot(std::span<const int> pola) {
 void tPolaFormul::SetWynikTekst(const QString& tekst) {
     Zlec({tDzialanie::UsunWzor});
     wejscia_.SetWynikTekst(Kontekst, tekst);
+}
+
+Real tPolaFormul::PierwszyProg(int rok) const {
+    const QString klucz = "doKwoty_1_" + QString::number(rok);
+    for (const QString& linia : platform::BlockText(Kontekst.SkalaPodatkowa).split(u'\n')) {
+        if (linia.section(u'=', 0, 0).trimmed().compare(klucz, Qt::CaseInsensitive) == 0)
+            return TekstNaKwote(linia.section(u'=', 1).trimmed());
+    }
+    return 0;
 }
 
 int tPolaFormul::PoleNaIndeksie(int indeks) const {

@@ -94,6 +94,8 @@ public:
     Real Zaokraglij(Real kwota) const { return wejscia_.Zaokraglij ? wejscia_.Zaokraglij(Kontekst, kwota) : kwota; }
     QString KwotaNaTekst(Real kwota) const { return wejscia_.KwotaNaTekst(Kontekst, kwota); }
     Real OblPodDoch(int rok, Real podstawa) { return wejscia_.OblPodDoch(Kontekst, podstawa, rok); }
+    /// Where the first bracket of the year's tax scale ends; 0 without such a scale.
+    Real PierwszyProg(int rok) const;
 
     int PoleNaIndeksie(int indeks) const;
     bool CzyZalacznik(const QString& alias);

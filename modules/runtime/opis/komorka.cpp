@@ -24,6 +24,11 @@ QString ZDopiskiem(const QString& podpis, const char* dopisek) {
 
 } // namespace
 
+tPodpole Podpole(int numer, int pozycja, const char* litera, const QString& opis) {
+    const QString etykieta = QString::number(pozycja) + litera;
+    return {static_cast<quint16>(numer), etykieta, etykieta + ". " + opis};
+}
+
 tKomorka::tKomorka(int numer) : tKomorka(Kwota(numer)) {}
 
 QString tKomorka::Pozycja() const {

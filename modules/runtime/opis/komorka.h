@@ -45,6 +45,9 @@ struct tPodpole {
     QString Opis; ///< "\n" between its lines
 };
 
+/// What stands behind a position: a sub-field with its letter, or without one the position itself.
+tPodpole Podpole(int numer, int pozycja, const char* litera, const QString& opis);
+
 /// A text that the rules compose a printed position from; only a board shows it.
 struct tSkladowa {
     quint16 Numer = 0;

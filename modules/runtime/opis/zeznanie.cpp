@@ -70,14 +70,10 @@ tKomorka KratkiMalzonkow(int numer, const QString& podpis, const QString& nazwaK
 }
 
 std::vector<tPodpole> PodzialWydatkowMieszkaniowych(int pozycja, int czescPodatnika) {
-    const auto podpole = [&](int numer, const char* litera, const char* opis) {
-        const QString etykieta = QString::number(pozycja) + litera;
-        return tPodpole{static_cast<quint16>(numer), etykieta, etykieta + ". " + opis};
-    };
     return {
-        podpole(czescPodatnika, "a", "Wydatki mieszkaniowe przypadające na podatnika."),
-        podpole(czescPodatnika + 1, "b", "Wydatki mieszkaniowe przypadające na małżonka."),
-        podpole(pozycja, "", "Wydatki mieszkaniowe."),
+        Podpole(czescPodatnika, pozycja, "a", "Wydatki mieszkaniowe przypadające na podatnika."),
+        Podpole(czescPodatnika + 1, pozycja, "b", "Wydatki mieszkaniowe przypadające na małżonka."),
+        Podpole(pozycja, pozycja, "", "Wydatki mieszkaniowe."),
     };
 }
 

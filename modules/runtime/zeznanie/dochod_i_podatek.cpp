@@ -13,10 +13,6 @@ QString Czyje(tOsoba osoba) {
     return osoba == tOsoba::Podatnik ? "podatnika" : "małżonka";
 }
 
-constexpr int PoleOsoby(tOsoba osoba, int polePodatnika) {
-    return osoba == tOsoba::Podatnik ? polePodatnika : polePodatnika + 1;
-}
-
 } // namespace
 
 void tRegulyZeznania::sumaMalzonka(const QString& nazwa, tNumery pola) {

@@ -4,6 +4,11 @@
 
 enum class tOsoba { Podatnik, Malzonek };
 
+/// Of a pair of fields, in which the spouse's follows the taxpayer's.
+constexpr int PoleOsoby(tOsoba osoba, int polePodatnika) {
+    return osoba == tOsoba::Podatnik ? polePodatnika : polePodatnika + 1;
+}
+
 /// The advice that ends a remark about the spouse in a return that is not joint; what to remove follows.
 inline constexpr char zaznaczWspolne[] = "Należy zaznaczyć kwadrat 2 w poz.6 (rozliczenie wspólne) lub usunąć ";
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "modules/runtime/reguly/reguly.h"
+
+void ObliczPit36(const tPytanieOPole& pytanie);

@@ -1,0 +1,19 @@
+#include "modules/pitm/obliczenia.h"
+#include "modules/pitm/opis.h"
+
+tDefinicjaFormularza DefinicjaFormularza() {
+    const QString pelnaNazwa = "PIT/M(1)(XI/2000/TZ)";
+    // clang-format off
+    return ZalacznikOsoby(danePitM, {
+        .Nazwa = "F_PITM",
+        .Skrot = "PITM",
+        .PelnaNazwa = pelnaNazwa,
+        .Tytul = pelnaNazwa + " Informacja o dochodach małoletnich dzieci, podlegających łącznemu opodatkowaniu "
+                              "z dochodami rodziaców",
+        .Wersja = 10,
+        .Opis = OpisPitM(),
+        .SprawdzIOblicz = ObliczPitM,
+        .OpisDokumentu = [](const tOdczyt& zalacznik) { return "PIT/M " + zalacznik.teksty({3, 4}); },
+    });
+    // clang-format on
+}
