@@ -46,7 +46,14 @@ bool TObliczenia::Oblicz(const tZlecenieObliczen& zlecenie) {
     }
 
     bool zmiana = false;
-    const auto przelicz = [&] { zmiana = !zlecenie.TylkoSprawdz && PrzeliczWartosci(zlecenie); };
+    const auto przelicz = [&] {
+        zmiana = !zlecenie.TylkoSprawdz && PrzeliczWartosci(zlecenie);
+        if (zlecenie.Wpisane && std::exchange(stan_.WpisaneDoObliczenia, false)) {
+            // In a pass of its own, so that nothing is worked back from the corrected value.
+            stan_.Chronione.resize(chronionePrzed);
+            zmiana |= PrzeliczWartosci({.Od = zlecenie.Zmienione, .Do = zlecenie.Zmienione});
+        }
+    };
     if (THakiZestawu* zestaw = formularz_.Dane().Zestaw)
         zestaw->Aktualizuj(formularz_, przelicz);
     else
@@ -74,7 +81,7 @@ bool TObliczenia::PrzeliczWartosci(const tZlecenieObliczen& zlecenie) {
             przeliczenie.Formatuj(zlecenie.Zmienione.Pole);
         for (int miejsce = miejsca.Od; zlecenie.FormatujZakres && miejsce < miejsca.Koniec; ++miejsce)
             przeliczenie.Formatuj(rozmowa.Kolejnosc()[miejsce]);
-        przeliczenie.Wykonaj(miejsca, poWpisie);
+        przeliczenie.Wykonaj(miejsca, poWpisie ? std::optional(zlecenie.Zmienione.Pole) : std::nullopt);
         zmiana |= przeliczenie.ZmieniloWartosci();
     }
     return zmiana;

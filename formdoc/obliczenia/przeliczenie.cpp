@@ -29,11 +29,12 @@ void TPrzeliczenie::Formatuj(quint16 pole) {
         Zapisz(klucz, *odpowiedz.Wynik, odpowiedz.WynikJestTekstem ? "" : zachowajWzor);
 }
 
-void TPrzeliczenie::Wykonaj(tMiejsca miejsca, bool poWpisie) {
+void TPrzeliczenie::Wykonaj(tMiejsca miejsca, std::optional<quint16> wpisane) {
     Zaznacz(miejsca);
     const QList<tZakresPol> zalezne = rozmowa_.Rozpocznij(stronica_);
     Zaznacz(zalezne);
-    if (poWpisie) {
+    if (wpisane) {
+        stan_.WpisaneDoObliczenia = zalezne.contains(tZakresPol{*wpisane, *wpisane});
         // The module says that the edit decides these fields, so it outweighs what was typed into them before.
         for (const tZakresPol zakres : zalezne)
             ZwolnijNadpisane(rozmowa_.Kolejnosc().Miejsca(zakres));

@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <optional>
 #include <vector>
 
 /// What the passes of one document remember from one to the next.
@@ -14,6 +15,8 @@ struct tStanPrzeliczen {
     QList<TNrPola> Chronione;
     /// Typed or changed since the document was last summed up.
     QSet<TNrPola> Zmienione;
+    /// The module named the field just typed, alone, among those that the edit decides.
+    bool WpisaneDoObliczenia = false;
 };
 
 /// The pass that changes the values of one sheet. It always calculates the first place of the order that is due.
@@ -25,8 +28,8 @@ public:
     /// Puts a value into its display form.
     void Formatuj(quint16 pole);
 
-    /// Calculates until nothing is due. `poWpisie` is for the pass that follows a person's edit.
-    void Wykonaj(tMiejsca miejsca, bool poWpisie);
+    /// Calculates until nothing is due. `wpisane` is for the pass that follows a person's edit of that field.
+    void Wykonaj(tMiejsca miejsca, std::optional<quint16> wpisane);
 
     bool ZmieniloWartosci() const { return zmienilo_; }
 

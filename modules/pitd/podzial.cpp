@@ -26,8 +26,10 @@ void tRegulyPodzialu::SiegnijWstecz() {
     if (zmienione == podzial_.Ryczalt.Kwota)
         przelicz(zmienione);
     for (const tCzesc& czesc : {podzial_.Ryczalt, podzial_.Ogolne}) {
-        if (wsrod(zmienione, {czesc.Podatnika, czesc.Malzonka()}))
-            przelicz(czesc.Podatnika, zmienione);
+        if (wsrod(zmienione, {czesc.Podatnika, czesc.Malzonka()})) {
+            przelicz(czesc.Podatnika);
+            przelicz(czesc.Malzonka());
+        }
     }
 }
 

@@ -94,6 +94,7 @@ protected:
     QString tekstKwoty(Real kwota) const { return Pola().KwotaNaTekst(kwota); }
 
     /// Has these fields calculated next; about field 0, before the run begins. This is how a rule reaches back.
+    /// The typed field keeps what was typed, unless it is named alone: then it is calculated after all the others.
     void przelicz(int pierwsze, int ostatnie) { Pola().DodajDzialanie({pierwsze, ostatnie}); }
     void przelicz(int jedno) { przelicz(jedno, jedno); }
     /// In a form without an order of calculation, spares the program the questions about higher numbers.
