@@ -122,7 +122,7 @@ tSekcja Wydatki() {
                "Odlicza student do 35 roku życia albo rodzice studenta do 25 roku życia. Odliczeniu podlega 19% "
                "wydatków. Suma kwot z poz.44 i 45 nie może przekroczyć 670 zł.",
                {SzkolyWyzsze(44, 184), SzkolyWyzsze(45, 185)}),
-    }).Objasniona("Należy wpisać kwoty odliczeń, a nie kwoty poniesionych wydatków.");
+    }).Objasniona("Odliczenia oblicza się od pełnych kwot poniesionych wydatków.");
 }
 
 tSekcja Objasnienia() {

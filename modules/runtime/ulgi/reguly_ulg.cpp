@@ -1,16 +1,7 @@
 #include "modules/runtime/ulgi/reguly_ulg.h"
 
 #include "modules/runtime/aliasy.h"
-
-namespace {
-
-// In PIT-36 and PIT-37.
-constexpr int poleSposobu = 6;
-constexpr int indywidualnie = 1;
-constexpr int zMalzonkiem = 2;
-constexpr int samotnyRodzic = 3;
-
-} // namespace
+#include "modules/runtime/zeznanie/sposob_opodatkowania.h"
 
 bool tRegulyUlg::przyPit28() const {
     return przy(alias::pit28);

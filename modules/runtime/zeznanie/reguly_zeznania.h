@@ -32,7 +32,6 @@ public:
 
 protected:
     static constexpr int poleRoku = 5;
-    static constexpr int poleSposobu = 6;
     static constexpr int ostatniePoleDanych = 35;
 
     bool wspolnie() const;

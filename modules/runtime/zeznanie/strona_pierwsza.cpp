@@ -1,16 +1,12 @@
 #include "modules/runtime/aliasy.h"
 #include "modules/runtime/zeznanie/reguly_zeznania.h"
+#include "modules/runtime/zeznanie/sposob_opodatkowania.h"
 
 #include <array>
 
 namespace {
 
 constexpr int rokZeznania = 2000;
-
-// The boxes of field 6.
-constexpr int indywidualnie = 1;
-constexpr int zMalzonkiem = 2;
-constexpr int samotnyRodzic = 3;
 
 // The boxes of every field that asks "the taxpayer or the spouse".
 constexpr int kratkaPodatnika = 1;
