@@ -43,6 +43,7 @@ struct tRekordPola {
 inline constexpr char urzadSkarbowy[] = "01. US - Urząd skarbowy";
 inline constexpr char drzewoDeklaracji[] = "Podatek dochodowy - PIT\\Deklaracje";
 inline constexpr char drzewoZalacznikow[] = "Podatek dochodowy - PIT\\Załączniki";
+inline constexpr char drzewoZgloszen[] = "Rejestracyjne NIP";
 
 /// All that makes a module one particular form. What a form does not have, it leaves out.
 struct tDefinicjaFormularza {

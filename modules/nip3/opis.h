@@ -1,0 +1,5 @@
+#pragma once
+
+#include "modules/runtime/opis/opis.h"
+
+opis::tFormularz OpisNip3();
