@@ -17,8 +17,7 @@ constexpr int ostatniMiesiacRozliczen = 2;
 
 constexpr tZakres danePodatnika{5, 18};
 constexpr tZakres przychodyZZalacznikow{19, 30};
-/// Fields from 73 on are worked out only when there is something to deduct, which a later field may be the first to
-/// say.
+/// An amount in any of these has the auxiliary part filled in, also the fields before it.
 constexpr tZakres odliczeniaOdRyczaltu{70, 82};
 
 using tAliasy = std::span<const char* const>;

@@ -28,13 +28,7 @@ tNaglowek Naglowek() {
 }
 
 tBlok TabelaPrzychodow() {
-    std::vector<tKolumna> kolumny;
-    for (const char* stawka : stawkiRyczaltu)
-        kolumny.push_back({QString("Według stawki ") + stawka});
-    kolumny[stawkaObnizona].Objasnienie = "(art.22 Ordynacji podatkowej)";
-    kolumny.push_back({"Ogółem", "(b + c + d + e + f)"});
-
-    return Tabela("Przychody", std::move(kolumny), {
+    return Tabela("Przychody", KolumnyStawek(), {
         {"1. Z działalności na własne nazwisko", "Sumy kwot z poz.9-13 załączników PIT-28/A.", {19, 20, 21, 22, 23, 24}},
         {"2. Z działalności w formie spółki cywilnej", "Sumy kwot z poz.59-63 załączników PIT-28/B.",
          {25, 26, 27, 28, 29, 30}},

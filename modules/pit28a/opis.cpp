@@ -26,7 +26,7 @@ tFormularz OpisPit28A() {
             Sekcja("B.2. PRZYCHODY", {
                 WedlugStawek(9, "Przychody opodatkowane"),
                 Kwota(14, "Ogółem przychody", "Suma kwot z poz. od 9 do 13."),
-            }).Objasniona("Kwoty z poz. od 9 do 13 wszystkich załączników należy zsumować w poz. od 19 do 23 zeznania PIT-28."),
+            }).Objasniona("Kwoty z poz.9-13 wszystkich załączników należy zsumować w poz.19-23 zeznania PIT-28."),
             AdnotacjeUrzedu("C", 15),
         })},
     };

@@ -1,6 +1,11 @@
 #include "modules/runtime/opis/ryczalt.h"
 
 namespace opis {
+namespace {
+
+constexpr char podstawaStawkiObnizonej[] = "(art.22 Ordynacji podatkowej)";
+
+} // namespace
 
 tBlok WedlugStawek(int pierwsze, const QString& nazwa, const std::function<QString(int)>& objasnienie,
                    tZaokraglenie zaokraglenie) {
@@ -13,6 +18,15 @@ tBlok WedlugStawek(int pierwsze, const QString& nazwa, const std::function<QStri
         ++pole;
     }
     return blok;
+}
+
+std::vector<tKolumna> KolumnyStawek() {
+    std::vector<tKolumna> kolumny;
+    for (const char* stawka : stawkiRyczaltu)
+        kolumny.push_back({QString("Według stawki ") + stawka});
+    kolumny[stawkaObnizona].Objasnienie = podstawaStawkiObnizonej;
+    kolumny.push_back({"Ogółem", "(b + c + d + e + f)"});
+    return kolumny;
 }
 
 tKomorka NipPodatnikaRyczaltu() {
