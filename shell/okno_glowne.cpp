@@ -110,7 +110,7 @@ void TVexaARV::closeEvent(QCloseEvent* zdarzenie) {
 bool TVexaARV::ZamknijOknaPomocnicze() {
     // Closing one window may take others with it.
     const QWidgetList wszystkie = QApplication::topLevelWidgets();
-    const QList<QPointer<QWidget>> okna(wszystkie.rbegin(), wszystkie.rend());
+    const QList<QPointer<QWidget>> okna(wszystkie.begin(), wszystkie.end());
     return std::ranges::all_of(
         okna, [this](QWidget* okno) { return !okno || okno == this || !okno->isVisible() || okno->close(); });
 }

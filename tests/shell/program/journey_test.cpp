@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QScrollBar>
 
 #include <utility>
@@ -156,4 +157,31 @@ TEST_F(Desktop, TheMenuAndTheBannerFollowTheFormWindows) {
         EXPECT_EQ(Shown("label_edycjaDla") == nullptr, open);
     }
     EXPECT_EQ(Get<QLabel>("label_edycjaDla").text(), "Edycja dla\nczytelników");
+}
+
+TEST_F(Desktop, TheWindowMenuArrangesAndListsAnyChildWindows) {
+    ASSERT_TRUE(Start());
+    Click("CancelBtn");
+    ASSERT_TRUE(ZamknijWszystkieOkna());
+    Settle();
+    auto* area = Window().findChild<QMdiArea*>();
+    QMdiSubWindow* first = area->addSubWindow(new QLabel);
+    QMdiSubWindow* second = area->addSubWindow(new QLabel);
+    first->show();
+    second->show();
+    Settle();
+    EXPECT_FALSE(Item("FileSaveItem").isEnabled());
+
+    Choose("WindowMinimizeItem");
+    ASSERT_TRUE(first->isMinimized() && second->isMinimized());
+    second->move(300, 20);
+    Choose("WindowArrangeItem");
+    EXPECT_EQ(second->geometry().bottomLeft(), QPoint(first->width(), area->viewport()->rect().bottom()));
+
+    Window().activateWindow();
+    Settle();
+    PressKey(Qt::ALT | Qt::Key_O);
+    PressKey(Qt::Key_1);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(area->currentSubWindow(), first);
 }
