@@ -57,6 +57,15 @@ void TObszarOkien::UaktualnijBaner() {
     baner_->setVisible(!baner_->text().isEmpty() && !MaOkna());
 }
 
+void TObszarOkien::UlozKaskade() {
+    cascadeSubWindows();
+    // That gave each window the height of a whole page, which would put its tool panel out of reach.
+    for (QMdiSubWindow* okno : subWindowList()) {
+        if (!okno->isMinimized())
+            okno->setGeometry(okno->geometry() & viewport()->rect());
+    }
+}
+
 void TObszarOkien::UporzadkujIkony() {
     QPoint rog(0, viewport()->height());
     for (QMdiSubWindow* okno : subWindowList()) {

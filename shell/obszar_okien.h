@@ -14,6 +14,7 @@ public:
     void UstawBaner(const QString& tekst);
     void UaktualnijBaner();
 
+    void UlozKaskade();
     /// Lines up the minimized windows along the bottom edge.
     void UporzadkujIkony();
     void ZwinWszystkie();

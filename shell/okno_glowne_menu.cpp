@@ -49,7 +49,7 @@ void TVexaARV::ZbudujMenuEdycji() {
 void TVexaARV::ZbudujMenuOkien() {
     auto* menu = new TMenuPolecen("&Okna", *menuBar());
     menu->Dodaj({"WindowCascadeItem", "&Kaskada", "Ułożenie okien jedno na drugim", 13010},
-                [this] { obszar_->cascadeSubWindows(); });
+                [this] { obszar_->UlozKaskade(); });
     menu->Dodaj({"WindowTileItem", "&Ułóż obok", "Ułożenie okien obok siebie", 13020},
                 [this] { obszar_->tileSubWindows(); });
     menu->Dodaj({"WindowArrangeItem", "&Uporządkuj ikony", "Ułożenie zwiniętych okien u dołu", 13030},

@@ -158,11 +158,18 @@ void Tform_bledy::Sledz() {
     }
     ZejdzZDrogi();
     if (!isVisible())
-        PokazBezAktywacji(*this);
+        PokazSie();
     if (zmiana && isMinimized()) {
         platform::Beep();
         QApplication::alert(this, czasMiganiaTytuluMs);
     }
+}
+
+void Tform_bledy::PokazSie() {
+    PokazBezAktywacji(*this);
+    // The messages often arrive together with a question, which must not end up under them.
+    if (QWidget* dialog = AktywneOkno(); dialog && dialog != parentWidget())
+        dialog->raise();
 }
 
 void Tform_bledy::UstawDokument(TCustomFormul* dokument) {

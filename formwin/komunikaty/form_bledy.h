@@ -36,6 +36,7 @@ private:
     bool WypelnijListe();
     bool MaBycWidoczne() const;
     void ZejdzZDrogi();
+    void PokazSie();
 
     TListaKomunikatow* lista_;
     QToolButton* skok_ = nullptr;

@@ -159,6 +159,13 @@ TEST_F(Desktop, TheMenuAndTheBannerFollowTheFormWindows) {
     EXPECT_EQ(Get<QLabel>("label_edycjaDla").text(), "Edycja dla\nczytelników");
 }
 
+TEST_F(Desktop, ACascadeLeavesTheToolPanelInReach) {
+    ASSERT_TRUE(Start());
+    const FormDriver form = Open(1);
+    Choose("WindowCascadeItem");
+    EXPECT_TRUE(Window().geometry().contains(form.Window().ObszarPaneluNarzedzi()));
+}
+
 TEST_F(Desktop, TheWindowMenuArrangesAndListsAnyChildWindows) {
     ASSERT_TRUE(Start());
     Click("CancelBtn");
