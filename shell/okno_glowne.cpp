@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -34,6 +35,23 @@ constexpr int kontekstPomocy = 100;
 constexpr QSize rozmiarPoczatkowy(1280, 1000);
 /// Left on the screen for the window's frame.
 constexpr QMargins zapasNaRamke(8, 36, 8, 12);
+
+/// Calls a function once, soon after a window's first paint. The window owns it.
+class TPoNamalowaniu : public QObject {
+public:
+    TPoNamalowaniu(QWidget& okno, std::function<void()> dalej) : QObject(&okno), dalej_(std::move(dalej)) {
+        okno.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* zdarzenie) override {
+        if (zdarzenie->type() == QEvent::Paint && dalej_)
+            QTimer::singleShot(0, this, std::exchange(dalej_, {}));
+        return false;
+    }
+
+private:
+    std::function<void()> dalej_;
+};
 
 } // namespace
 
@@ -88,12 +106,15 @@ void TVexaARV::showEvent(QShowEvent* zdarzenie) {
     if (!std::exchange(pierwszePokazanie_, false))
         return;
     obszar_->UstawBaner(TekstBanera());
-    QTimer::singleShot(0, this, [this] {
-        OfertaPrzelewu();
-        OtworzDialogOtwarcia(this);
-        if (strony_.PokazacStroneAutora)
-            PokazOdAutora(false);
-    });
+    // The slip takes as long as the rest of the window, so the dialog that will stand in front of it comes first.
+    QTimer::singleShot(0, this, [this] { new TPoNamalowaniu(*OtworzDialogOtwarcia(this), [this] { DokonczStart(); }); });
+}
+
+void TVexaARV::DokonczStart() {
+    OfertaPrzelewu();
+    OtworzDialogOtwarcia(this);
+    if (strony_.PokazacStroneAutora)
+        PokazOdAutora(false);
 }
 
 void TVexaARV::ZapiszFormularz() {

@@ -27,6 +27,7 @@ private:
 
     void UstawPolozenie();
     void SledzOknaFormularzy();
+    void DokonczStart();
     void ZapiszFormularz();
     bool ZamknijOknaPomocnicze();
 

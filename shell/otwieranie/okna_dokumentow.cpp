@@ -9,6 +9,10 @@
 
 namespace {
 
+bool JestZalacznikiem(const TFormularz& dokument) {
+    return !ZestawFormularza(&dokument)->CzyGlowny(&dokument);
+}
+
 /// Answers false for a document that has a window already, which then only gets its present description.
 bool DajOkno(TFormularz& dokument) {
     if (!ZnajdzOknoFormularza(&dokument))
@@ -21,22 +25,18 @@ bool DajOkno(TFormularz& dokument) {
 
 void OtworzZestawWOknach(const tWyborZestawu& wybor) {
     const KursorNaCzas klepsydra;
-    QList<TFormularz*> nowe;
+    bool nowyZalacznik = false;
     const tOknaZestawu okna{
         .Zamknij = [](TFormularz& dokument) { return ZamknijFormularz(&dokument); },
         .ZatwierdzEdycje = [](TFormularz& dokument) { return ZatwierdzEdycjeOkien(&dokument, true); },
-        .Otworz =
-            [&nowe](TFormularz& dokument) {
-                if (DajOkno(dokument))
-                    nowe << &dokument;
-            },
+        .Otworz = [&](TFormularz& dokument) { nowyZalacznik |= JestZalacznikiem(dokument) && DajOkno(dokument); },
     };
     const TZestawFormul* zestaw = OtworzZestaw(wybor, okna);
 
-    // Work begins with the return; only an annex that joins an open set stays in front of it.
-    TFormularz* zeznanie = zestaw ? zestaw->Glowny() : nullptr;
-    if (zeznanie && (nowe.isEmpty() || nowe.contains(zeznanie)))
-        OtworzOknoFormularza(zeznanie, {});
+    // The return comes last, so that it lies in front and leaves the annexes' titles in sight.
+    // Only an annex that joins an open set stays in front of it.
+    if (zestaw && !DajOkno(*zestaw->Glowny()) && !nowyZalacznik)
+        OtworzOknoFormularza(zestaw->Glowny(), {});
 }
 
 void OfertaPrzelewu() {

@@ -142,7 +142,7 @@ void Tform_otworz::accept() {
     OtworzZestawWOknach(wybor);
 }
 
-void OtworzDialogOtwarcia(QWidget* oknoGlowne) {
+QWidget* OtworzDialogOtwarcia(QWidget* oknoGlowne) {
     QWidget* okno = oknoGlowne->findChild<QDialog*>(nazwaOkna, Qt::FindDirectChildrenOnly);
     if (!okno || okno->isHidden()) {
         delete okno;
@@ -151,4 +151,5 @@ void OtworzDialogOtwarcia(QWidget* oknoGlowne) {
     okno->show();
     okno->raise();
     okno->activateWindow();
+    return okno;
 }

@@ -32,4 +32,4 @@ private:
 };
 
 /// Shows the dialog without blocking the main window; one that is open already only comes to the front.
-void OtworzDialogOtwarcia(QWidget* oknoGlowne);
+QWidget* OtworzDialogOtwarcia(QWidget* oknoGlowne);

@@ -27,6 +27,8 @@ bool FocusKeeper::eventFilter(QObject* object, QEvent* event) {
 bool Desktop::Start(const QStringList& parameters) {
     Stop();
     program.emplace(folder.Path(), parameters);
+    // Once for the open dialog, and once for what follows it.
+    Settle();
     Settle();
     for (QWidget* greeting : {OknoEdycji(), static_cast<QWidget*>(OknoPomocy())}) {
         if (greeting)

@@ -140,6 +140,38 @@ TEST_F(Desktop, AnotherSetOpensOnlyOnceTheFirstMayClose) {
     EXPECT_EQ(second.Value(revenue), "");
 }
 
+TEST_F(Desktop, TheSlipOfTheStartLiesBehindTheDialogAndClosesUnasked) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Shown("form_otworz"));
+    const FormDriver slip(BiezaceOknoFormularza());
+    EXPECT_EQ(slip.Window().windowTitle(), "Wpłata przelew na cel dobroczynny.");
+    EXPECT_THAT(slip.Value(1), Says("PRZYKŁAD"));
+    Choose("FileExitItem");
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_THAT(log.Texts, IsEmpty());
+}
+
+TEST_F(Desktop, AnAnnexJoinsAndLeavesAnOpenSet) {
+    ASSERT_TRUE(Start());
+    const FormDriver taxReturn = Open(1);
+    taxReturn.Fill(surname, "Kowal");
+    PressKey(Qt::Key_F3);
+    Click("PITO");
+    Click("OKBtn");
+    const FormDriver annex(BiezaceOknoFormularza());
+    ASSERT_EQ(annex.Document().KluczFormularza, "PIT372000_z1_PITO");
+    EXPECT_EQ(annex.Value(4), "Kowal");
+
+    PressKey(Qt::Key_F3);
+    EXPECT_TRUE(Get<QAbstractButton>("PITO").isChecked());
+    Click("PITO");
+    log.WillAnswer(Answer::No);
+    Click("OKBtn");
+    EXPECT_FALSE(annex.IsOpen());
+    EXPECT_EQ(BiezaceOknoFormularza(), &taxReturn.Window());
+    EXPECT_EQ(taxReturn.Value(surname), "Kowal");
+}
+
 TEST_F(Desktop, TheMenuAndTheBannerFollowTheFormWindows) {
     folder.Write("edycja.txt", "Edycja dla\r\nczytelnik\xF3w\r\n");
     ASSERT_TRUE(Start());
