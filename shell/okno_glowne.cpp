@@ -107,7 +107,8 @@ void TVexaARV::showEvent(QShowEvent* zdarzenie) {
         return;
     obszar_->UstawBaner(TekstBanera());
     // The slip takes as long as the rest of the window, so the dialog that will stand in front of it comes first.
-    QTimer::singleShot(0, this, [this] { new TPoNamalowaniu(*OtworzDialogOtwarcia(this), [this] { DokonczStart(); }); });
+    QTimer::singleShot(0, this,
+                       [this] { new TPoNamalowaniu(*OtworzDialogOtwarcia(this), [this] { DokonczStart(); }); });
 }
 
 void TVexaARV::DokonczStart() {

@@ -134,7 +134,8 @@ TEST(UpdateFile, StaysUntilItsContentsAreOnTheDisk) {
 
 TEST(Installation, BringsNoDataFileAndNeverChangesThePersonsOwnRates) {
     const InstalledProgram folder;
-    EXPECT_THAT(QDir(folder.Path()).entryList({"*.ini"}, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot), ElementsAre());
+    EXPECT_THAT(QDir(folder.Path()).entryList({"*.ini"}, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot),
+                ElementsAre());
     folder.Write("vexa2000.ini", "[strukPodDoch]\r\nproc_1_2000=21\r\n");
     const TSrodowisko program(folder.Path());
     EXPECT_THAT(Section("strukPodDoch"), testing::IsSupersetOf({"proc_1_2000=21", "kwota_1_2000=-436.20"}));
