@@ -9,6 +9,7 @@
 #include "formdoc/program/rejestr_modulow.h"
 #include "formdoc/program/skan_modulow.h"
 #include "formdoc/program/ustawienia.h"
+#include "formdoc/zapis/historia_przelewow.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -59,6 +60,7 @@ bool StartDanegl(const QString& katalogProgramu) {
     UstawKatalogProgramu(katalogProgramu);
     WczytajWersje();
     ZarejestrujTylkoWypelnione();
+    InicjujHistoriePrzelewow();
     SeparatoryLiczb() = {.Decimal = platform::ProfileSeparators().Decimal, .Thousands = u' '};
     UstalDaty();
 

@@ -1,6 +1,7 @@
 #include "modules/bpw2/odcinek.h"
 
 #include "modules/bpw2/pola.h"
+#include "modules/runtime/reguly/reguly.h"
 #include "modules/runtime/uklad/budowniczy.h"
 #include "modules/runtime/uklad/kreslenie.h"
 
@@ -89,6 +90,8 @@ tTekstWPolu tOdcinek::WpisWKratkach(int linia, tKolumny kolumny, int pole) {
 }
 
 void tOdcinek::Wpisz(tKomorka komorka) {
+    if (numer_ > 1 && !wsrod(komorka.Numer, {poleRodzaju, poleAdnotacji, polePieczeci}))
+        komorka.Objasnienie = "Nowy wpis zastąpi dotychczasowy na wszystkich odcinkach.";
     komorka.Numer = static_cast<quint16>(NaOdcinku(numer_, komorka.Numer));
     if (numer_ > 1)
         komorka.Klucze.clear();

@@ -51,9 +51,9 @@ void UlozOdbiorce(tOdcinek& odcinek) {
 
 void UlozPlatnosc(tOdcinek& odcinek) {
     // What is crossed out does not apply, so the box of a transfer lies on the letter of a cash payment.
-    odcinek.LiteryDoSkreslenia(
-        Platnosc, kolumnaRodzaju, "WP",
-        Wybor(poleRodzaju, "wpłata (W) lub przelew (P)", {"dokonuję przelewu", "dokonuję wpłaty"}));
+    tKomorka rodzaj = Wybor(poleRodzaju, {}, {"dokonuję przelewu", "dokonuję wpłaty"});
+    rodzaj.Podpis = "wpłata (W) lub przelew (P), niepotrzebne skreślić:";
+    odcinek.LiteryDoSkreslenia(Platnosc, kolumnaRodzaju, "WP", rodzaj);
     odcinek.StaleZnaki(Platnosc, kolumnaWaluty, "waluta", "PLN");
     odcinek.Kratki(Platnosc, {kolumnaKwoty, kratekKwoty}, Kwota(poleKwoty, "kwota:"));
 }
