@@ -21,7 +21,11 @@ tStrona StronaDanych() {
 }
 
 tBlok SposobOplacania(int numer, const QString& podpis) {
-    return KratkiMalzonkow(numer, podpis, QString::number(numer) + 'a');
+    tKomorka kratki = KratkiMalzonkow(numer, podpis, QString::number(numer) + 'a');
+    // The messages call the boxes "45" and "45a", so that is what stands beside them.
+    kratki.Kratki.front().Podpis.prepend(kratki.Pozycja() + ". ");
+    kratki.Kratki.back().Podpis.prepend(kratki.Kratki.back().Nazwa + ". ");
+    return kratki;
 }
 
 std::vector<tPodpole> RodzajeEmerytur(int pozycja, int pierwsze) {
@@ -75,12 +79,13 @@ tSekcja DochodyDzieci() {
 tSekcja StratyISkladki() {
     return Sekcja("G. DOCHÓD ZWOLNIONY, STRATY I SKŁADKI NA UBEZPIECZENIA SPOŁECZNE", {Pary({
         {"Dochód zwolniony od podatku, wykazany w załączniku PIT/C", "Kwota z poz.11 załącznika.", {138, 139}},
-        {.Komorki = {Tekst(311, "Źródła przychodów, z których odlicza się straty z lat ubiegłych").Nazwana("140/141")}},
+        {"Źródła strat z lat ubiegłych", "Należy wymienić źródła przychodów, których dotyczą kwoty z poz.140 i 141.",
+         {Tekst(311).Nazwana("140/141")}},
         {"Straty z lat ubiegłych", "Odlicza się je od dochodu z tego samego źródła.", {140, 141}},
         {"Składki na ubezpieczenia społeczne",
-         "Nie więcej niż poz.90 + 134 - 138 - 140 (małżonek: poz.132 + 135 - 139 - 141).", {142, 143}},
+         "Nie więcej niż suma poz.90 i 134 pomniejszona o poz.138 i 140 (małżonek: poz.132 i 135 o poz.139 i 141).", {142, 143}},
         {"Dochód po odliczeniu dochodu zwolnionego, strat i składek",
-         "Poz.90 + 134 - 138 - 140 - 142 (małżonek: poz.132 + 135 - 139 - 141 - 143).", {144, 145}},
+         "Od sumy poz.90 i 134 należy odjąć poz.138, 140 i 142 (małżonek: od poz.132 i 135 - poz.139, 141 i 143).", {144, 145}},
     })});
 }
 
@@ -90,12 +95,12 @@ tSekcja OdliczeniaOdDochodu() {
          "Kwota z poz.27 (małżonek: z poz.28) załącznika, nie więcej niż kwota z poz.144 (z poz.145).", {146, 147}},
         {"Wydatki inwestycyjne nie odliczone w latach ubiegłych", "", {148, 149}},
         {"Wydatki inwestycyjne do odliczenia w roku podatkowym",
-         "Nie więcej niż poz.144 - 146 (małżonek: poz.145 - 147).", {150, 151}},
+         "Nie więcej niż kwota z poz.144 pomniejszona o kwotę z poz.146 (małżonek: z poz.145 o kwotę z poz.147).", {150, 151}},
         {"Wydatki inwestycyjne do odliczenia w latach następnych", "", {152, 153}},
         {"Wydatki mieszkaniowe wykazane w załączniku PIT/D",
          "Kwota z poz.59 załącznika, a jeżeli jej nie wypełniono - z poz.56.", {154}},
         {"Wydatki mieszkaniowe do odliczenia w roku podatkowym",
-         "Kwota z poz.154, nie więcej niż poz.144 + 145 - 146 - 147 - 150 - 151.",
+         "Kwota z poz.154, nie więcej niż suma kwot z poz.144 i 145 pomniejszona o poz.146, 147, 150 i 151.",
          {Kwota(155).ZPodpolami(PodzialWydatkowMieszkaniowych(155, 355))}},
         {"Wydatki mieszkaniowe do odliczenia w latach następnych",
          "Od kwoty z poz.154 należy odjąć kwotę z poz.155.", {156}},
@@ -112,13 +117,15 @@ tSekcja UtraconeUlgi() {
         {"Utracone ulgi inwestycyjne - działy specjalne produkcji rolnej", "", {165, 166}},
         {"Utracone zwolnienie w specjalnej strefie ekonomicznej", "", {167, 168}},
         {"Kwoty zwiększające podstawę opodatkowania",
-         "Poz.163 + 165 + 167 - 171 - 173 (małżonek: poz.164 + 166 + 168 - 172 - 174).", {169, 170}},
+         "Suma poz.163, 165 i 167 pomniejszona o poz.171 i 173 (małżonek: poz.164, 166 i 168 o poz.172 i 174).", {169, 170}},
         {"Kwoty zmniejszające stratę z działalności gospodarczej",
-         "Poz.163 + 167, nie więcej niż poz.61 (małżonek: poz.164 + 168, nie więcej niż poz.103).", {171, 172}},
+         "Suma poz.163 i 167, nie więcej niż strata z poz.61 (małżonek: poz.164 i 168, nie więcej niż z poz.103).", {171, 172}},
         {"Kwoty zmniejszające stratę z działów specjalnych",
-         "Poz.165, nie więcej niż poz.66 (małżonek: poz.166, nie więcej niż poz.108).", {173, 174}},
-        {"Strata z działalności gospodarczej po zmniejszeniu", "Poz.61 - 171 (małżonek: poz.103 - 172).", {175, 176}},
-        {"Strata z działów specjalnych po zmniejszeniu", "Poz.66 - 173 (małżonek: poz.108 - 174).", {177, 178}},
+         "Kwota z poz.165, nie więcej niż strata z poz.66 (małżonek: z poz.166, nie więcej niż z poz.108).", {173, 174}},
+        {"Strata z działalności gospodarczej po zmniejszeniu",
+         "Od kwoty z poz.61 należy odjąć kwotę z poz.171 (małżonek: od kwoty z poz.103 kwotę z poz.172).", {175, 176}},
+        {"Strata z działów specjalnych po zmniejszeniu",
+         "Od kwoty z poz.66 należy odjąć kwotę z poz.173 (małżonek: od kwoty z poz.108 kwotę z poz.174).", {177, 178}},
     })});
 }
 
@@ -132,32 +139,34 @@ tStrona StronaOdliczen() {
 }
 
 /// `czyj` is empty for the taxpayer, else a blank and the word.
-tKomorka PodatekZagraniczny(int pozycja, int dochod, int podatek, const QString& czyj) {
-    return Kwota(pozycja).ZPodpolami({
+std::vector<tPodpole> ZZagranicy(int pozycja, int dochod, int podatek, const QString& czyj) {
+    return {
         Podpole(dochod, pozycja, "a", "Dochod" + czyj + " uzyskany za granicą."),
         Podpole(podatek, pozycja, "b", "Podatek" + czyj + " zapłacony za granicą."),
         Podpole(pozycja, pozycja, "", "Podatek" + czyj + " możliwy do odliczenia."),
-    });
+    };
 }
 
 tSekcja ObliczeniePodatku() {
-    return Sekcja("J. OBLICZENIE PODATKU", {Pary({
-        {"Dochód do opodatkowania",
-         "Od sumy kwot z poz.144 i 145 należy odjąć kwoty z poz.146, 147, 150, 151, 155 i 157-162, "
-         "a następnie dodać kwoty z poz.169 i 170.", {179}},
-        {"Dochody z zagranicy zwolnione od podatku", "Służą tylko do ustalenia stopy procentowej podatku.", {180, 181}},
-        {"Podstawa obliczenia podatku",
-         "Kwota z poz.179, a jeżeli w poz.6 zaznaczono kwadrat nr 2 lub 3 - jej połowa. "
-         "Po zaokrągleniu do pełnych złotych.", {Kwota(182, {}, {}, doZlotych)}},
-        {"Obliczony podatek",
-         "Od podstawy z poz.182, według skali, a jeżeli wypełniono poz.180 lub 181 - według stopy procentowej. "
-         "Jeżeli w poz.6 zaznaczono kwadrat nr 2 lub 3, podatek należy pomnożyć przez 2.", {183}},
-        {"Doliczenia do podatku", "", {184}},
-        {"Podatek zapłacony za granicą",
-         "Nie więcej niż część podatku z poz.183 przypadająca na dochód uzyskany za granicą.",
-         {PodatekZagraniczny(185, 385, 395, ""), PodatekZagraniczny(186, 386, 396, " małżonka")}},
-        {"Podatek", "Od sumy kwot z poz.183 i 184 należy odjąć kwoty z poz.185 i 186.", {187}},
-    })});
+    return Sekcja("J. OBLICZENIE PODATKU", {
+        Kwota(179, "Dochód do opodatkowania",
+              "Od sumy kwot z poz.144 i 145 należy odjąć kwoty z poz.146, 147, 150, 151, 155 i od 157 do 162, "
+              "a następnie dodać kwoty z poz.169 i 170."),
+        Wiersz("Dochody z zagranicy zwolnione od podatku", "Służą tylko do ustalenia stopy procentowej podatku.",
+               {Kwota(180, "Podatnik"), Kwota(181, "Małżonek")}),
+        Kwota(182, "Podstawa obliczenia podatku",
+              "Kwota z poz.179, a jeżeli w poz.6 zaznaczono kwadrat nr 2 lub 3 - jej połowa. "
+              "Po zaokrągleniu do pełnych złotych.", doZlotych),
+        Kwota(183, "Obliczony podatek",
+              "Od podstawy z poz.182, według skali, a jeżeli wypełniono poz.180 lub 181 - według stopy procentowej. "
+              "Jeżeli w poz.6 zaznaczono kwadrat nr 2 lub 3, podatek należy pomnożyć przez 2."),
+        Kwota(184, "Doliczenia do podatku"),
+        Wiersz("Podatek zapłacony za granicą",
+               "Nie więcej niż część podatku z poz.183 przypadająca na dochód uzyskany za granicą.",
+               {Kwota(185, "Podatnik").ZPodpolami(ZZagranicy(185, 385, 395, "")),
+                Kwota(186, "Małżonek").ZPodpolami(ZZagranicy(186, 386, 396, " małżonka"))}),
+        Kwota(187, "Podatek", "Od sumy kwot z poz.183 i 184 należy odjąć kwoty z poz.185 i 186."),
+    });
 }
 
 tSekcja OdliczeniaOdPodatku() {
@@ -165,11 +174,12 @@ tSekcja OdliczeniaOdPodatku() {
         {"Składka na powszechne ubezpieczenie zdrowotne",
          "Suma kwot z poz.188 i 189 nie może przekroczyć kwoty z poz.187.", {188, 189}},
         {"Odliczenia wykazane w części C załącznika PIT/O",
-         "Kwota z poz.46 (małżonek: z poz.47) załącznika, łącznie nie więcej niż poz.187 - 188 - 189.", {190, 191}},
+         "Kwota z poz.46 (małżonek: z poz.47) załącznika. Suma kwot z poz.190 i 191 nie może przekroczyć kwoty "
+         "z poz.187 pomniejszonej o kwoty z poz.188 i 189.", {190, 191}},
         {"Ulgi mieszkaniowe wykazane w załączniku PIT/D",
          "Kwota z poz.101 załącznika, a jeżeli jej nie wypełniono - z poz.98.", {192}},
         {"Ulgi mieszkaniowe do odliczenia w roku podatkowym",
-         "Kwota z poz.192, nie więcej niż poz.187 - 188 - 189 - 190 - 191.", {193}},
+         "Kwota z poz.192, nie więcej niż kwota z poz.187 pomniejszona o kwoty z poz.188, 189, 190 i 191.", {193}},
         {"Ulgi mieszkaniowe do odliczenia w latach następnych",
          "Od kwoty z poz.192 należy odjąć kwotę z poz.193.", {194}},
     })});

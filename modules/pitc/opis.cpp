@@ -30,7 +30,7 @@ tSekcja DochodZwolniony() {
         Kwota(8, "Koszty uzyskania przychodu", "Łącznie dla działalności opodatkowanej i objętej zwolnieniem."),
         Kwota(9, "Dochód z działalności gospodarczej", "Od kwoty z poz.7 należy odjąć kwotę z poz.8."),
         Procent(10, "Udział przychodu objętego zwolnieniem w przychodzie ogółem",
-                "Kwotę z poz.6 należy podzielić przez kwotę z poz.7 i pomnożyć przez 100.\n"
+                "Kwotę z poz.6 należy podzielnić przez kwotę z poz.7 i pomnożyć przez 100.\n"
                 "Należy podać w pełnych procentach, pomijając cyfry po przecinku.", doPelnychProcentow),
         Kwota(11, "DOCHÓD ZWOLNIONY OD PODATKU",
               "Kwotę z poz.9 należy pomnożyć przez udział procentowy z poz.10.\n"

@@ -1,5 +1,7 @@
 #include "modules/runtime/opis/komorka.h"
 
+#include <QRegularExpression>
+
 namespace opis {
 namespace {
 
@@ -42,7 +44,7 @@ QString tKomorka::PelnyPodpis() const {
 
 QString tKomorka::PodpisKratki(int kratka) const {
     const QString& podpis = Kratki.at(kratka - 1).Podpis;
-    const bool maNumer = podpis.section(". ", 0, 0).toInt() > 0;
+    const bool maNumer = podpis.contains(QRegularExpression(R"(^\d+[a-z]?\. )"));
     return maNumer ? podpis : QString::number(kratka) + ". " + podpis;
 }
 
