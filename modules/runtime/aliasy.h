@@ -21,4 +21,7 @@ inline constexpr char nip3[] = "NIP3";
 inline constexpr char nip3Malzonka[] = "NIP3_MAL";
 inline constexpr char przelew[] = "BPW";
 
+/// Ends the alias of the spouse's copy of an annex.
+inline constexpr char koncowkaMalzonka[] = "_MAL";
+
 } // namespace alias

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr char koncowkaMalzonka[] = "_MAL";
-
 QString OdDo(int pierwsze, int ostatnie) {
     return QString("%1..%2").arg(pierwsze).arg(ostatnie);
 }
@@ -36,7 +34,7 @@ tZalacznik Przelew() {
 }
 
 tZalacznik Malzonka(const tZalacznik& podatnika) {
-    return {podatnika.Alias + koncowkaMalzonka, podatnika.Modul, podatnika.Opis + " małżonka"};
+    return {podatnika.Alias + alias::koncowkaMalzonka, podatnika.Modul, podatnika.Opis + " małżonka"};
 }
 
 } // namespace zalacznik
@@ -65,7 +63,7 @@ tZaleznosciOd ZaleznosciOdPitO(const tPolaZalacznikow& pola) {
 }
 
 tZaleznosciOd ZaleznosciOdNip(const QString& aliasNip, const tPolaZalacznikow& pola) {
-    const bool malzonka = aliasNip.endsWith(koncowkaMalzonka);
+    const bool malzonka = aliasNip.endsWith(alias::koncowkaMalzonka);
     const int nip = malzonka ? 2 : 1;
     const int nazwisko = malzonka ? 24 : 12;
     const int adresWZgloszeniu = aliasNip.startsWith(alias::nip1) ? 28 : 32;

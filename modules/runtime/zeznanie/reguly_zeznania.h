@@ -92,6 +92,7 @@ protected:
 private:
     void RokPodatkowy();
     void PrzejmijDane();
+    bool WpisaneWPitO() const;
     void SprawdzDaneMalzonka();
     void KwotaZPitD(int czescPodatnika, int calosc);
     void SprawdzWpisaneOdliczenia(tOsoba osoba, const tOdliczeniaOdPodatku& pola, Real limit);

@@ -70,7 +70,7 @@ void tRegulyZeznania::PrzejmijDane() {
     uzgodnijZZalacznikami([&](const QString& zalacznik) {
         if (!malzonka || wspolnie())
             return false;
-        return zalacznik == alias::pitD || (zalacznik == alias::pitO && !bezSposobu() && zmienione != pole);
+        return zalacznik == alias::pitD || (zalacznik == alias::pitO && !bezSposobu() && !WpisaneWPitO());
     });
 
     if (pole == 1 && brakuje())
@@ -79,6 +79,13 @@ void tRegulyZeznania::PrzejmijDane() {
         wymagane();
     else if (malzonka && dokument)
         SprawdzDaneMalzonka();
+}
+
+/// The program does not say which annex has changed, so this is certain only without the spouse's own annexes.
+bool tRegulyZeznania::WpisaneWPitO() const {
+    return zmienione == pole && std::ranges::none_of(zrodlaKopii(), [&](const tZrodloKopii& zrodlo) {
+        return zrodlo.Alias.endsWith(alias::koncowkaMalzonka) && formularz(zrodlo.Alias).wlaczony();
+    });
 }
 
 void tRegulyZeznania::SprawdzDaneMalzonka() {
