@@ -10,9 +10,6 @@ using enum tOsoba;
 /// The tax on a foreign pension that was not grossed up leaves at least this share of the scale's first bracket.
 constexpr Real chronionaCzescProgu = 0.2L;
 
-constexpr tZakres skladoweMalzonka{401, 403};
-constexpr tZakres skladoweAdresu{404, 407};
-
 constexpr tOdliczeniaOdPodatku odPodatku{.Podatek = 187,
                                          .Skladka = 188,
                                          .Odliczenia = 190,

@@ -7,9 +7,6 @@ namespace {
 
 using enum tOsoba;
 
-constexpr tZakres skladoweMalzonka{401, 403};
-constexpr tZakres skladoweAdresu{404, 407};
-
 constexpr tOdliczeniaOdPodatku odPodatku{.Podatek = 111,
                                          .Skladka = 112,
                                          .Odliczenia = 114,

@@ -33,6 +33,8 @@ public:
 protected:
     static constexpr int poleRoku = 5;
     static constexpr int ostatniePoleDanych = 35;
+    static constexpr tZakres skladoweMalzonka{401, 403};
+    static constexpr tZakres skladoweAdresu{404, 407};
 
     bool wspolnie() const;
     bool bezSposobu() const;

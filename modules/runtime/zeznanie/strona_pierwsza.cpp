@@ -84,8 +84,8 @@ void tRegulyZeznania::PrzejmijDane() {
 /// The program does not say which annex has changed, so this is certain only without the spouse's own annexes.
 bool tRegulyZeznania::WpisaneWPitO() const {
     return zmienione == pole && std::ranges::none_of(zrodlaKopii(), [&](const tZrodloKopii& zrodlo) {
-        return zrodlo.Alias.endsWith(alias::koncowkaMalzonka) && formularz(zrodlo.Alias).wlaczony();
-    });
+               return zrodlo.Alias.endsWith(alias::koncowkaMalzonka) && formularz(zrodlo.Alias).wlaczony();
+           });
 }
 
 void tRegulyZeznania::SprawdzDaneMalzonka() {

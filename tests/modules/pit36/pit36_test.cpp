@@ -24,8 +24,9 @@ TEST(Pit36, TellsTheProgramAboutItself) {
 
     const QStringList dependencies = form.Lines(Zaleznosci);
     EXPECT_EQ(dependencies.size(), 114);
-    EXPECT_THAT(dependencies, IsSupersetOf({"14=PITC.4", "139..201=PITC_MAL.11", "192..201=PITD.98,101,102",
-                                            "5..201=PITM_MAL.2", "26=PITM_MAL.5", "190..201=PITO.46,47", "1,40=NIP3.1"}));
+    EXPECT_THAT(dependencies,
+                IsSupersetOf({"14=PITC.4", "139..201=PITC_MAL.11", "192..201=PITD.98,101,102", "5..201=PITM_MAL.2",
+                              "26=PITM_MAL.5", "190..201=PITO.46,47", "1,40=NIP3.1"}));
 }
 
 TEST(Pit36, ItsAnnexesFollowEitherReturn) {
