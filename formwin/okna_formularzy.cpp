@@ -2,6 +2,7 @@
 
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/zestaw/zapis_zestawu.h"
+#include "formwin/boards/okno_plansz.h"
 #include "formwin/edycja/edycja_pol.h"
 #include "formwin/lista_okien.h"
 #include "formwin/okno_formularza.h"
@@ -62,6 +63,8 @@ void IdzDoPolaKomunikatu(TNrPola pole, TCustomFormul* dokument, TOknoFormularza*
     if (!OknaFormularza(dokument).contains(okno))
         okno = ZnajdzOknoFormularza(dokument);
     if (!okno)
+        return;
+    if (Tform_planszeFormul* plansze = PlanszeOkna(okno); plansze && plansze->IdzDoPola(pole))
         return;
     okno->Aktywuj();
     okno->Edycja().ZatwierdzPole(pole);

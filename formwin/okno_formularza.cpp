@@ -4,6 +4,7 @@
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/zestaw/zestaw_formul.h"
+#include "formwin/boards/okno_plansz.h"
 #include "formwin/edycja/edycja_pol.h"
 #include "formwin/edycja/pomoc_pola.h"
 #include "formwin/lista_okien.h"
@@ -15,6 +16,7 @@
 #include "formwin/zamykanie_okien.h"
 #include "platform/message_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -88,7 +90,9 @@ void TOknoFormularza::Aktywuj() {
     if (mdiArea())
         mdiArea()->setActiveSubWindow(this);
     raise();
-    activateWindow();
+    // The person who types on the boards stays there.
+    if (const QWidget* plansze = PlanszeOkna(this); !plansze || plansze != QApplication::activeWindow())
+        activateWindow();
     widok_->setFocus();
     PoAktywacji();
 }

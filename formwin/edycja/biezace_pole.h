@@ -9,7 +9,7 @@ struct tBiezacePole {
     tTypPola Typ = tTypPola::Tekst;
     tSkladnikiDaty SkladnikiDaty = pelnaData;
     tRodzajPola Rodzaj = tRodzajPola::Brak;
-    int Strona = 0;
+    int Strona = 0; ///< 0 for a field that only the boards show
     int IloscLinii = 1;
 
     explicit operator bool() const { return Klucz.Pole != 0; }

@@ -58,12 +58,12 @@ TNrPola PierwszePoleStrony(const TCustomFormul& dokument, int strona) {
     return pierwsze;
 }
 
+} // namespace
+
 QString SlownikPola(const TCustomFormul& dokument, TNrPola klucz) {
     const TNrPola glowne = dokument.PoleGlowne(klucz);
     return AutoSlownik ? dokument.DajTekstPomocniczy(glowne.Pole != 0 ? glowne.Pole : klucz.Pole) : QString();
 }
-
-} // namespace
 
 TEdycjaPol::TEdycjaPol(TWidokFormularza& widok)
     : widok_(widok), klawisze_(new TKlawiszeEdycji(*this)),
@@ -95,6 +95,7 @@ void TEdycjaPol::PrzygotujEdytor(tEdit_formul& edytor) {
     edytor.OnCzyEdycjaDozwolona = [this] { return CzyEdycjaDozwolona(); };
     edytor.installEventFilter(klawisze_);
     edytor.installEventFilter(this);
+    connect(&edytor, &tEdit_formul::textChanged, this, &TEdycjaPol::ZmianaTekstu);
 }
 
 void TEdycjaPol::DodajPrzycisk(const tPrzyciskPola& przycisk) {
@@ -104,6 +105,10 @@ void TEdycjaPol::DodajPrzycisk(const tPrzyciskPola& przycisk) {
         drugi.Nazwa += '2';
         przelacznik_->DodajPrzycisk(drugi);
     }
+}
+
+const tPrzyciskPola* TEdycjaPol::Przycisk(const QString& nazwa) const {
+    return edytory_->Przycisk(nazwa);
 }
 
 TCustomFormul& TEdycjaPol::Dokument() const {
@@ -171,6 +176,13 @@ bool TEdycjaPol::ZatwierdzPole(TNrPola klucz, int kratka) {
     return true;
 }
 
+bool TEdycjaPol::ZatwierdzPolePlanszy(TNrPola klucz, int kratka) {
+    if (!ZapiszBiezace())
+        return false;
+    UstawPole(klucz, kratka, true);
+    return true;
+}
+
 bool TEdycjaPol::ZatwierdzPole(tRuch ruch) {
     // Where the move leads may depend on the value, so that goes first.
     if (!ZapiszBiezace())
@@ -208,16 +220,18 @@ void TEdycjaPol::UstawPrzelacznik(bool zaznaczony) {
         WDialogu([&] { ZatwierdzKratke(Dokument(), pole_.Klucz, pole_.Kratka, zaznaczony); });
 }
 
-void TEdycjaPol::UstawPole(TNrPola klucz, int kratka) {
+void TEdycjaPol::UstawPole(TNrPola klucz, int kratka, bool takzeSpozaStron) {
     const TNrPola poprzednie = pole_.Klucz;
     pole_ = OpiszPole(Dokument(), klucz, kratka);
+    if (!pole_ && takzeSpozaStron)
+        pole_.Klucz = klucz;
     if (pole_.Klucz != poprzednie)
         podaneTeksty_.clear();
     if (pole_ && !pole_.JestKratka())
         WypelnijEdytory(pole_.Klucz != poprzednie);
     OdswiezWartosci();
 
-    if (pole_)
+    if (pole_.Strona != 0)
         widok_.UstawStrone(pole_.Strona);
     if (TPanelPola* panel = WidocznyPanel())
         panel->DobierzPrzyciski(pole_);
@@ -261,7 +275,7 @@ void TEdycjaPol::OdswiezWartosci() {
 }
 
 void TEdycjaPol::PokazPole() {
-    if (pole_)
+    if (pole_.Strona != 0)
         widok_.UstawStrone(pole_.Strona);
     UlozPanel();
     if (const TPanelPola* panel = WidocznyPanel())

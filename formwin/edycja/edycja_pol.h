@@ -26,6 +26,9 @@ enum class tPrzyBledzie {
     Porzuc, ///< it is not stored
 };
 
+/// The name of the dictionary that completes a field; empty for none.
+QString SlownikPola(const TCustomFormul& dokument, TNrPola klucz);
+
 /// Editing in place: knows the current field, keeps its editor over it, and commits it before going on.
 /// Everything that answers a bool answers false when the person chose to correct what they had typed.
 class TEdycjaPol : public QObject {
@@ -45,12 +48,16 @@ public:
     tEdit_formul& EdytorPola(TNrPola klucz = {}) const;
 
     void DodajPrzycisk(const tPrzyciskPola& przycisk);
+    /// Null when none has that name.
+    const tPrzyciskPola* Przycisk(const QString& nazwa) const;
 
     /// Stores and recalculates what is typed, leaving the editor and the page where they are.
     bool ZapiszBiezace(tPrzyBledzie przyBledzie = tPrzyBledzie::Pytaj);
     /// Commits, then turns and scrolls to the given field and edits it; field 0 closes the editor.
     bool ZatwierdzPole(TNrPola klucz, int kratka = 0);
     bool ZatwierdzPole(tRuch ruch);
+    /// Also takes a text that no page shows, whose editor then stays hidden.
+    bool ZatwierdzPolePlanszy(TNrPola klucz, int kratka);
     bool ZatwierdzBiezace() { return ZatwierdzPole(pole_.Klucz, pole_.Kratka); }
     bool ZamknijEdytor(tPrzyBledzie przyBledzie = tPrzyBledzie::Pytaj);
     /// Edits the first field of the page shown.
@@ -70,6 +77,8 @@ public:
 signals:
     /// The editor was put on a field, or closed.
     void ZmianaPola();
+    /// The text in the editor changed, by whomever.
+    void ZmianaTekstu();
     /// The editor's panel was moved, shown or hidden.
     void ZmianaPanelu();
     /// The person is about to be asked about the field, and should see its window.
@@ -81,7 +90,7 @@ protected:
 private:
     TCustomFormul& Dokument() const;
     void PrzygotujEdytor(tEdit_formul& edytor);
-    void UstawPole(TNrPola klucz, int kratka);
+    void UstawPole(TNrPola klucz, int kratka, bool takzeSpozaStron = false);
     void WypelnijEdytory(bool nowePole);
     void OdswiezWartosci();
     void UlozPanel();

@@ -32,6 +32,11 @@ void TPanelPola::DodajPrzycisk(const tPrzyciskPola& opis) {
     przyciski_.push_back({opis, kontrolka});
 }
 
+const tPrzyciskPola* TPanelPola::Przycisk(const QString& nazwa) const {
+    const auto przycisk = std::ranges::find(przyciski_, nazwa, [](const tPrzycisk& p) { return p.Opis.Nazwa; });
+    return przycisk == przyciski_.end() ? nullptr : &przycisk->Opis;
+}
+
 void TPanelPola::DobierzPrzyciski(const tBiezacePole& pole) {
     for (const tPrzycisk& przycisk : przyciski_)
         przycisk.Kontrolka->setVisible(przycisk.Opis.CzyJest(pole));

@@ -25,6 +25,7 @@ struct tPrzyciskPola {
 class TPanelPola : public QWidget {
 public:
     void DodajPrzycisk(const tPrzyciskPola& opis);
+    const tPrzyciskPola* Przycisk(const QString& nazwa) const;
     void DobierzPrzyciski(const tBiezacePole& pole);
 
     /// False when no button of this field answers the key.

@@ -3,6 +3,7 @@
 #include "arvlib/controls/przycisk_strony.h"
 #include "formdoc/dokument/custom_formul.h"
 #include "formdoc/program/dane_globalne.h"
+#include "formwin/boards/okno_plansz.h"
 #include "formwin/edycja/edycja_pol.h"
 #include "formwin/edycja/opisy_pol.h"
 #include "formwin/edycja/pomoc_pola.h"
@@ -62,6 +63,10 @@ void TPoleceniaOkna::DodajPoleceniaPol() {
     if (okno_.Dokument()->MaPomoc())
         Dodaj({"PomocDlaFormul", "Pomoc dla formularza  (F1)", "Opis wypełniania formularza.", 0, "pomoc"}, {},
               [this] { PokazPomocPola(okno_.Edycja()); });
+
+    if (okno_.Dokument()->MaPlansze())
+        Dodaj({"Edytujwplanszach1", "&Edytuj w planszach", "Edytiwanie formularza w okienkach", 19025, "plansza"},
+              {Ctrl(Qt::Key_E)}, [this] { OtworzPlansze(okno_); });
 
     QAction* opisy = Dodaj(
         {"Pokazujopisypol1", "Pokazuj &opisy pól", "Włączenie lub wyłączenie pokazywania opisów pól formularza", 19020},
@@ -139,6 +144,8 @@ void TPoleceniaOkna::ZbudujPanelNarzedzi() {
         new QShortcut(Qt::Key_F10, &okno_, [this] { menu_->popup(okno_.Widok().mapToGlobal(QPoint(1, 1))); });
     }
     Polacz(panel_->Dodaj("button_Drukuj", "drukuj", "Wydruk formularza"), "Wydrukuj1");
+    if (okno_.Dokument()->MaPlansze())
+        Polacz(panel_->Dodaj("button_plansza", "plansza", "Otwarcie planszy formularza"), "Edytujwplanszach1");
     Polacz(panel_->Dodaj("button_pomniejsz", "pomniejsz", "Pomniejszenie widoku formularza", Skala), "Pomniejsz1");
     Polacz(panel_->Dodaj("button_powieksz", "powieksz", "Powiększenie widoku formularza", Skala), "Powiksz1");
 

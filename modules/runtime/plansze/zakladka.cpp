@@ -72,6 +72,8 @@ tKomponent tZakladka::Strona() const {
 void tZakladka::DodajTytul(const tSekcja& sekcja) {
     if (sekcja.Tytul.isEmpty())
         return;
+    if (!podTytulem_)
+        y_ += odstep;
     const int wysokosc = linia + odstep;
     tresc_.Dodaj(Tlo({odstep, y_, prawa - odstep, wysokosc}, sekcja.JestPodsekcja() ? "clScrollBar" : "clBtnShadow"));
     tresc_.Dodaj(Etykieta(sekcja.Tytul, Prostokat(lewa, prawa, y_ + odstep / 2, linia), tPismo::Grube));

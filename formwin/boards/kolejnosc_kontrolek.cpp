@@ -1,0 +1,66 @@
+#include "formwin/boards/kolejnosc_kontrolek.h"
+
+#include "formdoc/dokument/custom_formul.h"
+#include "formdoc/program/dane_globalne.h"
+#include "formwin/boards/kontrolki_pol.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+using tKontrolki = std::vector<TKontrolkaPola*>;
+
+bool JestNaStronie(const TCustomFormul& dokument, TNrPola klucz) {
+    return dokument.DajPolozeniePola(klucz).Strona != 0;
+}
+
+/// The printed field that a control belongs to: its own, or the last one before it.
+TNrPola PozycjaKontrolki(const TCustomFormul& dokument, const tKontrolki& kontrolki, const TKontrolkaPola* kontrolka) {
+    const auto pozycja = std::find_if(std::find(kontrolki.rbegin(), kontrolki.rend(), kontrolka), kontrolki.rend(),
+                                      [&](const TKontrolkaPola* k) { return JestNaStronie(dokument, k->Klucz()); });
+    return pozycja == kontrolki.rend() ? TNrPola() : (*pozycja)->Klucz();
+}
+
+/// A field's edit or boxes, and the texts that it is made of.
+tKontrolki KontrolkiPozycji(const TCustomFormul& dokument, const tKontrolki& kontrolki, TNrPola pozycja, bool wstecz) {
+    tKontrolki wybrane;
+    bool wPozycji = false;
+    for (TKontrolkaPola* kontrolka : kontrolki) {
+        wPozycji = kontrolka->Klucz() == pozycja || (wPozycji && !JestNaStronie(dokument, kontrolka->Klucz()));
+        if (wPozycji)
+            wybrane.push_back(kontrolka);
+    }
+    if (wstecz)
+        std::ranges::reverse(wybrane);
+    return wybrane;
+}
+
+} // namespace
+
+bool PolePomijane(const TCustomFormul& dokument, TNrPola klucz) {
+    // A text behind a position counts as calculated only because the rules empty it once it has been used.
+    return DaneGlobalne().PomijaniePolWPl && dokument.PoleObliczone(klucz) && JestNaStronie(dokument, klucz);
+}
+
+TKontrolkaPola* SasiedniaKontrolka(const TCustomFormul& dokument, const tKontrolki& kontrolki, const TKontrolkaPola* od,
+                                   bool wstecz) {
+    const auto dostepna = [&](const TKontrolkaPola* kontrolka) {
+        const bool toSamoPole = od && od->Klucz() == kontrolka->Klucz();
+        return kontrolka->Kontrolka().isEnabled() && (toSamoPole || !PolePomijane(dokument, kontrolka->Klucz()));
+    };
+    QSet<TNrPola> odwiedzone;
+    TNrPola pozycja = PozycjaKontrolki(dokument, kontrolki, od);
+    do {
+        odwiedzone << pozycja;
+        const tKontrolki grupa = KontrolkiPozycji(dokument, kontrolki, pozycja, wstecz);
+        const auto biezaca = std::ranges::find(grupa, od);
+        const auto dalsza = std::find_if(biezaca == grupa.end() ? grupa.begin() : biezaca + 1, grupa.end(), dostepna);
+        if (dalsza != grupa.end())
+            return *dalsza;
+        // Calculated fields too: the texts behind one are still typed.
+        pozycja = wstecz ? dokument.PoprzedniePole(pozycja, false) : dokument.NastepnePole(pozycja, false);
+    } while (pozycja.Pole != 0 && !odwiedzone.contains(pozycja));
+    return nullptr;
+}

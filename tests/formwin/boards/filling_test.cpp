@@ -1,0 +1,203 @@
+#include "arvlib/core/slownik.h"
+#include "boards_fixture.h"
+#include "platform/clock.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <gmock/gmock.h>
+
+using platform::Answer;
+using testing::ElementsAre;
+
+namespace {
+
+class Filling : public BoardsFixture {
+protected:
+    void SetUp() override { OpenBoards(OpenForm()); }
+
+    void GoTo(int field) const {
+        Boards().IdzDoPola(IdPola(field));
+        Settle();
+    }
+    bool Ticked(int field, int box) const { return Control(field, box)->property("checked").toBool(); }
+};
+
+// The employee of tests/returns/pit37.txt.
+TEST_F(Filling, AWholeReturnIsTypedByKeyboardAlone) {
+    Fill(1, "123-456-32-18");
+    TabTo(6, 1);
+    PressKey(Qt::Key_Space);
+    Fill(12, "Żółć");
+    Fill(14, "01021970");
+    Fill(22, "00950");
+    Fill(44, "52000");
+    Fill(45, "12*83,83");
+    Fill(48, "4 500,-");
+    Fill(98, "9729,20");
+    Fill(112, "3170,31");
+    Fill(404, "Polska");
+    Fill(405, "Łódź, Polna 1");
+    Fill(406, "90-001");
+    Fill(407, "Łódź");
+    PressKey(Qt::Key_Return);
+
+    const std::pair<int, QString> expected[] = {{12, "Żółć"},
+                                                {14, "01-02-1970"},
+                                                {22, "00-950"},
+                                                {45, "1005,96"},
+                                                {47, ""},
+                                                {100, "41264,84"},
+                                                {108, "41265"},
+                                                {109, "7870,66"},
+                                                {120, "4700,40"},
+                                                {122, "200,40"},
+                                                {124, "Polska , Łódź, Polna 1\r\n90-001 Łódź"}};
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(Form.Value(field).toUpper(), value.toUpper()) << field;
+    for (const TKontrolkaPola* control : Controls()) {
+        if (const int field = control->Klucz().Pole; control->NrPrz() == 0) {
+            EXPECT_EQ(Shown(field), Form.Value(field)) << field;
+        }
+    }
+    EXPECT_TRUE(Ticked(6, 1));
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+
+    // Back in its field, the formula is there to be changed.
+    TabTo(45, 0, Qt::SHIFT | Qt::Key_Backtab);
+    EXPECT_EQ(Shown(45), "12*83,83");
+}
+
+TEST_F(Filling, TabPassesOverACalculatedFieldWhichIsSilver) {
+    Fill(44, "100");
+    TabTo(45);
+    PressKey(Qt::Key_Tab);
+    EXPECT_GT(Form.CurrentField(), 46);
+    EXPECT_EQ(Control(46)->palette().base().color(), QColor(192, 192, 192));
+
+    // It can still be typed over, with the same message as on the page.
+    ClickOn(*Control(46));
+    PressKey(Qt::CTRL | Qt::Key_A);
+    TypeText("90");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Form.Value(46), "90,00");
+    EXPECT_TRUE(std::ranges::any_of(Form.Document().Komunikaty, [](const TRBledu& message) {
+        return message.Tekst.startsWith("Wartość w poz.: 46 niezgodna z obliczoną");
+    }));
+}
+
+TEST_F(Filling, AFaultyTextKeepsTheKeyboardHoweverItIsLeft) {
+    GoTo(44);
+    TypeText("12+abc");
+    const std::function<void()> ways[] = {[] { PressKey(Qt::Key_Tab); }, [this] { ClickOn(*Control(45)); },
+                                          [] { PressKey(Qt::CTRL | Qt::Key_Tab); }};
+    for (const auto& leave : ways) {
+        Messages.Texts.clear();
+        Messages.WillAnswer(Answer::Yes);
+        leave();
+        EXPECT_EQ(Messages.Texts.size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), Control(44));
+        EXPECT_EQ(Shown(44), "12+abc");
+        EXPECT_EQ(Form.Value(44), "");
+    }
+}
+
+TEST_F(Filling, TheBoardFollowsThePageEvenPastAMask) {
+    Frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    Form.Fill(22, "SW1A 1AA");
+    Form.Click(6, 2);
+    Form.Click(44);
+    TypeText("25");
+
+    EXPECT_EQ(QApplication::activeWindow(), Frame.get());
+    EXPECT_EQ(Shown(22), Form.Value(22));
+    EXPECT_NE(Shown(22), "");
+    EXPECT_TRUE(Ticked(6, 2));
+    EXPECT_EQ(Shown(44), "25");
+    EXPECT_TRUE(Control(44)->isVisible());
+}
+
+TEST_F(Filling, BoxesExcludeOneAnotherAndAPrintedFormAsksFirst) {
+    ClickOn(*Control(6, 1));
+    ClickOn(*Control(6, 3));
+    EXPECT_FALSE(Ticked(6, 1));
+    EXPECT_TRUE(Ticked(6, 3));
+    const QString boxes = Form.Value(6);
+
+    Form.Document().UstawBylWydruk(true);
+    ClickOn(*Control(6, 2));
+    GoTo(12);
+    TypeText("x");
+    EXPECT_EQ(Messages.Texts.size(), 2);
+    EXPECT_FALSE(Ticked(6, 2));
+    EXPECT_EQ(Form.Value(6), boxes);
+    EXPECT_EQ(Shown(12), "");
+}
+
+TEST_F(Filling, WordsAreCompletedAndPicked) {
+    GlobalnySlownik = std::make_unique<TARVDict>();
+    const auto dropDictionary = qScopeGuard([] { GlobalnySlownik.reset(); });
+    GlobalnySlownik->SetNazwaZbioru(Program.Path("words.dta"));
+    GlobalnySlownik->DodajSlowo(Form.Document().DajTekstPomocniczy(21), "Świnoujście");
+    const QScopedValueRollback<decltype(ProcWyboruSlowa)> picker(ProcWyboruSlowa,
+                                                                 [](QWidget&, QString& text, const QString&) {
+                                                                     text = "Łeba";
+                                                                     return true;
+                                                                 });
+    GoTo(21);
+    TypeText("Świn");
+    TabTo(23);
+    PressKey(Qt::Key_F2);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.Value(21).toUpper(), "ŚWINOUJŚCIE");
+    EXPECT_EQ(Form.Value(23).toUpper(), "ŁEBA");
+}
+
+TEST_F(Filling, TheCalendarFillsADateAndHandsTheKeyboardBack) {
+    GoTo(12);
+    EXPECT_FALSE(Boards().findChild<QWidget*>("button_data")->isEnabled());
+    GoTo(14);
+    InNextDialog([](QDialog& calendar) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&calendar));
+        calendar.accept();
+    });
+    PressKey(Qt::CTRL | Qt::Key_D);
+    EXPECT_EQ(Shown(14), platform::Today().toString("dd-MM-yyyy"));
+    EXPECT_EQ(Form.Value(14), Shown(14));
+    EXPECT_EQ(QApplication::focusWidget(), Control(14));
+}
+
+TEST_F(Filling, AMessageLeadsToItsControl) {
+    IdzDoPolaKomunikatu(IdPola(110), &Form.Document());
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), Control(110));
+    EXPECT_EQ(Tabs().tabText(Tabs().currentIndex()), "H, I.");
+}
+
+TEST_F(Filling, OneFormHasBoardsAtATimeAndTheyGoWithItsWindow) {
+    const QPointer<QWidget> boards = &Boards();
+    Form.Window().setWindowTitle("Renamed");
+    EXPECT_EQ(boards->windowTitle(), "Renamed");
+
+    const FormDriver other = OpenForm("F_PITC", "other");
+    OtworzPlansze(other.Window());
+    EXPECT_THAT(Messages.Texts, ElementsAre("Nie można otworzyć jednocześnie wielu plansz !"));
+
+    // What is only typed, and in a field that no page shows, is still stored before the question about saving.
+    GoTo(404);
+    EXPECT_EQ(BiezaceOknoFormularza(), &Form.Window());
+    TypeText("PL");
+    EXPECT_FALSE(Form.Window().close());
+    EXPECT_TRUE(Form.Value(124).startsWith("PL"));
+    EXPECT_TRUE(boards->isVisible());
+
+    Messages.WillAnswer(Answer::No);
+    EXPECT_TRUE(Form.Window().close());
+    EXPECT_TRUE(!boards || !boards->isVisible());
+    OtworzPlansze(other.Window());
+    EXPECT_TRUE(PlanszeOkna(&other.Window()));
+}
+
+} // namespace
