@@ -19,6 +19,7 @@ constexpr int wcieciePodpola = 12;
 constexpr int szerokoscKolumny = 115;
 constexpr int szerokoscKolumnyTekstu = 200;
 constexpr int najwezszaEtykieta = 125;
+constexpr int najwezszeObjasnienie = 180;
 constexpr int marginesPrzewijania = 50;
 
 /// The x of every edge when the row is shared out; with `kolumna` as the width of one share, a label gets the rest.
@@ -79,7 +80,7 @@ void tZakladka::DodajTytul(const tSekcja& sekcja) {
     tresc_.Dodaj(Etykieta(sekcja.Tytul, Prostokat(lewa, prawa, y_ + odstep / 2, linia), tPismo::Grube));
     y_ += wysokosc + odstep;
     if (!sekcja.Objasnienie.isEmpty())
-        y_ = UlozEtykiete({.Objasnienie = sekcja.Objasnienie}, lewa, prawa) + odstep;
+        y_ = UlozEtykiete({}, sekcja.Objasnienie, lewa, prawa) + odstep;
     podTytulem_ = true;
 }
 
@@ -132,21 +133,24 @@ void tZakladka::DodajWiersz(const tBlok& blok, const tWiersz& wiersz) {
     const int koniecEtykiety = miejsca.empty()     ? prawa
                                : blok.JestTabela() ? KrawedzieKolumn(blok).front()
                                                    : miejsca.front().Od;
-    const int dolEtykiety = UlozEtykiete(wiersz, lewa, koniecEtykiety);
-    y_ = std::max(dolEtykiety, UlozPola(miejsca)) + odstep;
+    // Beside many columns an instruction would be a tall, narrow strip, so it goes under the row.
+    const bool ciasno = koniecEtykiety - lewa < najwezszeObjasnienie;
+    const int dolEtykiety = UlozEtykiete(wiersz.Nazwa, ciasno ? QString() : wiersz.Objasnienie, lewa, koniecEtykiety);
+    y_ = std::max(dolEtykiety, UlozPola(miejsca));
+    y_ = UlozEtykiete({}, ciasno ? wiersz.Objasnienie : QString(), lewa, prawa) + odstep;
 
     DodajPodpola(miejsca);
     for (const tMiejsce& miejsce : miejsca)
         DodajSkladowe(miejsce.Komorka);
 }
 
-int tZakladka::UlozEtykiete(const tWiersz& wiersz, int od, int doX) {
+int tZakladka::UlozEtykiete(const QString& nazwa, const QString& objasnienie, int od, int doX) {
     int y = y_;
-    for (const auto& [tekst, pismo] : {std::pair{wiersz.Nazwa, tPismo::Zwykle}, {wiersz.Objasnienie, tPismo::Drobne}}) {
+    for (const auto& [tekst, pismo] : {std::pair{nazwa, tPismo::Zwykle}, {objasnienie, tPismo::Drobne}}) {
         if (tekst.isEmpty())
             continue;
         // A name alone stands level with the text in its edit.
-        const bool sama = wiersz.Objasnienie.isEmpty() && doX != prawa;
+        const bool sama = objasnienie.isEmpty();
         const int wysokosc = sama ? wysokoscEdycji : linia;
         tKomponent etykieta = Etykieta(tekst, Prostokat(od, doX, y, wysokosc), pismo);
         tresc_.Dodaj(sama ? etykieta.Identyfikator("Layout", "tlCenter") : etykieta);
@@ -194,11 +198,10 @@ void tZakladka::DodajPodpola(const tMiejsca& miejsca) {
         }
     }
     for (const auto& [opis, podpola] : wiersze) {
-        const int od = lewa + wcieciePodpola;
-        const bool obok = podpola.front().Od - od >= najwezszaEtykieta - wcieciePodpola;
-        const int dolOpisu = UlozEtykiete({opis}, od, obok ? podpola.front().Od : prawa);
-        if (!obok)
-            y_ = dolOpisu;
+        // On whichever side has more room.
+        const bool zLewej = podpola.front().Od - lewa >= prawa - podpola.back().Do;
+        const int dolOpisu = zLewej ? UlozEtykiete(opis, {}, lewa + wcieciePodpola, podpola.front().Od)
+                                    : UlozEtykiete(opis, {}, podpola.back().Do, prawa);
         y_ = std::max(dolOpisu, UlozPola(podpola)) + odstep;
     }
 }

@@ -33,7 +33,7 @@ private:
 
     static tMiejsca Rozmiesc(const opis::tBlok& blok, const opis::tWiersz& wiersz);
     /// Each answers the y at which it ends.
-    int UlozEtykiete(const opis::tWiersz& wiersz, int od, int doX);
+    int UlozEtykiete(const QString& nazwa, const QString& objasnienie, int od, int doX);
     int UlozPola(const tMiejsca& miejsca);
     void DodajPodpola(const tMiejsca& miejsca);
     void DodajSkladowe(const opis::tKomorka& komorka);

@@ -87,6 +87,34 @@ TEST_F(Filling, TabPassesOverACalculatedFieldWhichIsSilver) {
     }));
 }
 
+TEST_F(Filling, AValueReachedByKeyboardIsTypedOver) {
+    GoTo(44);
+    TypeText("100,50");
+    PressKey(Qt::CTRL | Qt::Key_Tab);
+    EXPECT_EQ(Form.CurrentField(), 71);
+    PressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+    TypeText("7");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.Value(44), "7,00");
+
+    GoTo(108);
+    TypeText("5");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.Value(108), "5");
+
+    for (const char* date : {"31-12-1950", "1-2-1960"}) {
+        GoTo(14);
+        TypeText(date);
+        PressKey(Qt::Key_Tab);
+    }
+    EXPECT_EQ(Form.Value(14), "01-02-1960");
+    GoTo(14);
+    PressKey(Qt::Key_Delete);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.Value(14), "");
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+}
+
 TEST_F(Filling, AFaultyTextKeepsTheKeyboardHoweverItIsLeft) {
     GoTo(44);
     TypeText("12+abc");
