@@ -1,5 +1,6 @@
 #include "formwin/boards/kontrolki_pol.h"
 
+#include "arvlib/controls/wejscie.h"
 #include "formwin/boards/strumien.h"
 #include "platform/fonts.h"
 
@@ -99,6 +100,7 @@ void TEdit_f::UstawTekst(const QString& tekst) {
     setMaxLength(std::max(maxDlugosc_, static_cast<int>(tekst.size())));
     setText(tekst);
     UstawionoTekst();
+    fokusPozyczony_ = false;
 
     if (!hasFocus())
         setCursorPosition(0);
@@ -126,14 +128,15 @@ void TEdit_f::paintEvent(QPaintEvent* zdarzenie) {
 
 void TEdit_f::focusInEvent(QFocusEvent* zdarzenie) {
     TARVEdit::focusInEvent(zdarzenie);
-    // Qt leaves a masked text unselected.
-    if (zdarzenie->reason() == Qt::TabFocusReason && !Tekst().isEmpty())
+    // As on the page, the value is typed over. Qt would not select a masked one, nor on entering the window.
+    if (!fokusPozyczony_ && zdarzenie->reason() != Qt::MouseFocusReason && !Tekst().isEmpty())
         selectAll();
     OdswiezWyglad();
 }
 
 void TEdit_f::focusOutEvent(QFocusEvent* zdarzenie) {
     TARVEdit::focusOutEvent(zdarzenie);
+    fokusPozyczony_ = !CzyZmianaKontrolki(*zdarzenie);
     OdswiezWyglad();
 }
 

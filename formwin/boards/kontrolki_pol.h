@@ -70,6 +70,7 @@ private:
     QString maska_;
     int maxDlugosc_;
     bool doPrawej_;
+    bool fokusPozyczony_ = false; ///< to a menu or another window, in the middle of typing
     tStanPola stan_;
 };
 

@@ -10,7 +10,6 @@
 #include "formwin/widok/widok_formularza.h"
 
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -90,7 +89,8 @@ void TPolaPlanszy::OdswiezKontrolke(TKontrolkaPola& kontrolka) const {
 }
 
 void TPolaPlanszy::PokazWpisywany() {
-    if (TKontrolkaPola* biezaca = Biezaca(); biezaca && !wpisuje_)
+    // Only typing on the page: to the board's own, the editor is a mere echo.
+    if (TKontrolkaPola* biezaca = Biezaca(); biezaca && edycja_.EdytorPola().hasFocus())
         OdswiezKontrolke(*biezaca);
 }
 
@@ -141,7 +141,6 @@ bool TPolaPlanszy::Przejmij(const TKontrolkaPola& kontrolka) {
 }
 
 void TPolaPlanszy::Wpisz(const QString& tekst) {
-    const QScopedValueRollback wpisuje(wpisuje_, true);
     edycja_.EdytorPola().UstawTekst(tekst);
     edycja_.EdytorPola().moveCursor(QTextCursor::End);
 }

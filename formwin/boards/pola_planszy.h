@@ -51,5 +51,4 @@ private:
 
     Tform_planszeFormul_res& plansza_;
     TEdycjaPol& edycja_;
-    bool wpisuje_ = false;
 };
