@@ -8,6 +8,8 @@
 #include "formdoc/program/dane_globalne.h"
 #include "formwin/komunikaty/okno_bledow.h"
 #include "formwin/okna_formularzy.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/polecenia/polecenia_schowka.h"
 #include "shell/obszar_okien.h"
 #include "shell/okienka/o_programie.h"
 #include "shell/otwieranie/okno_otworz.h"
@@ -41,9 +43,15 @@ void TVexaARV::ZbudujMenuPlikow() {
 
 void TVexaARV::ZbudujMenuEdycji() {
     auto* menu = new TMenuPolecen("&Edycja", *menuBar());
-    // The clipboard commands of the form window belong here.
+    const auto okno = [this] { return qobject_cast<TOknoFormularza*>(obszar_->currentSubWindow()); };
+    // Ctrl+X, Ctrl+C and Ctrl+V are left to the field's editor.
+    menu->Dodaj({"CutItem", "&Wytnij", "Przeniesienie wybranych pól do schowka", 12010, "wytnij"},
+                [okno] { KopiujDoSchowka(true, okno()); });
+    menu->Dodaj({"CopyItem", "&Kopiuj", "Skopiowanie wybranych pól do schowka", 12020, "kopiuj"},
+                [okno] { KopiujDoSchowka(false, okno()); });
+    menu->Dodaj({"PasteItem", "&Wklej", "Wczytanie zawartości schowka do wybranych pól", 12030, "wklej"},
+                [okno] { WklejZeSchowka(okno()); });
     poleceniaOkien_ << menu->actions();
-    menu->menuAction()->setVisible(!menu->isEmpty());
 }
 
 void TVexaARV::ZbudujMenuOkien() {

@@ -104,7 +104,10 @@ TNrPola TNazwyPol::IdPolaZNazwy(const QString& pelnaNazwa, bool takzeNumer) cons
     QString nazwa = pelnaNazwa.toUpper();
     quint16 stronica = 0;
     if (const qsizetype koniec = nazwa.indexOf(']'); nazwa.startsWith('[') && koniec > 0) {
-        stronica = nazwa.sliced(1, koniec - 1).toUShort();
+        bool jestNumerem = false;
+        stronica = nazwa.sliced(1, koniec - 1).toUShort(&jestNumerem);
+        if (!jestNumerem)
+            return {};
         nazwa.remove(0, koniec + 1);
     }
     quint16 pole = polaWgNazwy_.value(nazwa, polaWgTytulu_.value(nazwa));

@@ -228,6 +228,8 @@ protected:
     virtual void ZapiszDodatki(tBaza& /*baza*/, const QString& /*sekcja*/) {}
     /// The base is on the disk by now.
     virtual void ZapiszWSpisie(TSpisDokumentow& /*spis*/, const QString& /*opis*/) {}
+    /// False when they are not on the disk.
+    virtual bool ZapiszNotatkiWspolne() { return true; }
 
 private:
     void PoznajFormularz();

@@ -1,15 +1,7 @@
 #pragma once
 
 #include "formdoc/dokument/custom_formul.h"
-
-enum class tZakresNotatki { Dokument = 0, Podatnik = 1, Wszystkie = 2 };
-
-/// A note on a field, or one piece of a long note.
-struct tNotatka {
-    QString Klucz; ///< "p12", "p12/0001"
-    QString Tekst;
-    tZakresNotatki Zakres = tZakresNotatki::Dokument;
-};
+#include "formdoc/notatki/notatki.h"
 
 /// A taxpayer's document, which every document of the program is. It hands the tax tables to its module,
 /// and is listed in the index of its folder.
@@ -42,23 +34,31 @@ public:
     QString SpisPracownikow() const;
     void UstawSpisPracownikow(const QString& spis);
 
+    // Notes (formdoc/notatki/) go by NazwaPola; field 0 is the whole form. All reach their files with the document.
+    tNotatka DajNotatke(const QString& nazwa) const { return notatki_.Daj(nazwa); }
+    bool MaNotatke(const QString& nazwa) const { return !DajNotatke(nazwa).Tekst.isEmpty(); }
+    /// An empty text removes the note.
+    void UstawNotatke(const QString& nazwa, const tNotatka& notatka);
+    /// Gives the other open documents of this form the shared notes that were changed here.
+    void RozeslijNotatkiWspolne() const;
+
     QString NazwaProcPoOdczycie;
     QString NazwaProcPoZapisie;
     QString ModulTransferu;
     int TypTransferu = 1;
     bool ZapisTransferu = false; ///< the transfer module wants its name and type saved
 
-    /// Those of the scope Dokument are read and saved with the document.
-    QList<tNotatka> Notatki;
-
 private:
     void WczytajDodatki(tBaza& baza) override;
     void PoOdczycie(tBaza& baza) override;
     void ZapiszDodatki(tBaza& baza, const QString& sekcja) override;
     void ZapiszWSpisie(TSpisDokumentow& spis, const QString& opis) override;
+    bool ZapiszNotatkiWspolne() override;
+    void WczytajNotatkiWspolne();
     void ZbadajModulTransferu();
     void PrzeladujTabele();
 
+    TNotatki notatki_;
     int nrPodatnika_ = 0;
     int nrKontr_ = 0;
     QList<int> pracownicy_;

@@ -80,6 +80,17 @@ QStringList DajTekstWartosci(const TCustomFormul& formularz, const tOpcjeEksport
     return linie;
 }
 
+QList<TNrPola> PolaFormularza(const TCustomFormul& formularz) {
+    QList<TNrPola> pola;
+    for (int stronica = 0; stronica < formularz.Dane().IloscStronic(); ++stronica) {
+        for (const tNazwaPola& pole : ZKopiami(formularz, stronica, EksportowanePola(formularz, stronica, true))) {
+            if (pole.Pole != 0)
+                pola << IdPola(pole.Pole, stronica);
+        }
+    }
+    return pola;
+}
+
 TNrPola PoleLinii(const TCustomFormul& formularz, const QString& linia) {
     static const QRegularExpression poczatekLinii(R"(^(?:c(\d+))?p([^=]+)=)",
                                                   QRegularExpression::CaseInsensitiveOption);

@@ -16,6 +16,9 @@ struct tOpcjeEksportu {
 
 QStringList DajTekstWartosci(const TCustomFormul& formularz, const tOpcjeEksportu& opcje = {});
 
+/// The fields of an export of all fields with their copies, in its order.
+QList<TNrPola> PolaFormularza(const TCustomFormul& formularz);
+
 /// Stores the values without formulas and calculates nothing. Lines of unknown fields are passed over.
 void WczytajTekstWartosci(TCustomFormul& formularz, const QStringList& linie);
 

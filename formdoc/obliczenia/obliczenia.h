@@ -29,6 +29,7 @@ public:
     /// Learns anew which values were typed over calculated ones. The set must be up to date.
     void OdnotujWszystkieNadpisane();
     void ZapomnijNadpisane() { stan_.Nadpisane.ZapomnijWszystkie(); }
+    void ZapomnijNadpisane(TNrPola klucz) { stan_.Nadpisane.Zapomnij(klucz); }
 
     bool KomunikatyAktualne() const { return komunikatyAktualne_; }
     void UniewaznijKomunikaty() { komunikatyAktualne_ = false; }

@@ -3,9 +3,9 @@
 #include "formdoc/dokument/custom_formul.h"
 
 #include "arvlib/core/string_list_ex.h"
-#include "arvlib/core/teksty.h"
 #include "formdoc/dokument/tekst_wartosci.h"
 #include "formdoc/zapis/baza_formularzy.h"
+#include "formdoc/zapis/dlugie_teksty.h"
 #include "formdoc/zapis/zapis_formularzy.h"
 #include "platform/clock.h"
 
@@ -22,9 +22,6 @@ constexpr char kluczDaty[] = "dataFormul";
 constexpr char kluczUkrycia[] = "ukryty";
 constexpr char kluczEdycji[] = "edycja";
 
-/// A longer value is kept in pieces: p12/0001, p12/0002 …
-constexpr int dlugoscKawalka = 240;
-constexpr int cyfryKawalka = 4;
 constexpr int cyfryRoku = 4;
 constexpr int dlugoscNazwySekcji = 50;
 
@@ -32,21 +29,9 @@ QString KluczPola(quint16 pole) {
     return 'p' + QString::number(pole);
 }
 
-void ZapiszWartosc(tBaza& baza, const QString& sekcja, quint16 pole, const QString& wartosc) {
-    if (wartosc.size() <= dlugoscKawalka)
-        return baza.WriteString(sekcja, KluczPola(pole), wartosc);
-    for (int kawalek = 0; kawalek * qsizetype{dlugoscKawalka} < wartosc.size(); ++kawalek) {
-        const QString numer = UzupelnijZerami(QString::number(kawalek + 1), cyfryKawalka);
-        baza.WriteString(sekcja, KluczPola(pole) + '/' + numer,
-                         wartosc.mid(kawalek * qsizetype{dlugoscKawalka}, dlugoscKawalka));
-    }
-}
-
 void ZapiszStronice(tBaza& baza, const tSekcjeDokumentu& sekcje, const TStronica& stronica, int numer) {
-    for (const tRekordWartosci& rekord : stronica) {
-        if (!rekord.Wartosc.isEmpty())
-            ZapiszWartosc(baza, sekcje.Wartosci(numer), rekord.Pole, rekord.Wartosc);
-    }
+    for (const tRekordWartosci& rekord : stronica)
+        ZapiszDlugiTekst(baza, sekcje.Wartosci(numer), KluczPola(rekord.Pole), rekord.Wartosc);
     for (const auto [pole, wzor] : stronica.Wzory.asKeyValueRange())
         baza.WriteString(sekcje.Wzory(numer), KluczPola(pole), wzor);
 }
@@ -60,9 +45,9 @@ struct TOdczytPol {
     QMap<quint16, QString> operator()(const QString& sekcja) const {
         QMap<quint16, QString> teksty;
         for (const QString& linia : Baza.ReadSectionValues(sekcja)) {
-            const QString klucz = NazwaLinii(linia);
-            const bool kawalek = klucz.lastIndexOf('/') >= 0 && klucz.section('/', -1).size() == cyfryKawalka;
-            if (const quint16 pole = Pole(kawalek ? klucz.section('/', 0, -2) : klucz))
+            const QString klucz = KluczCalegoTekstu(NazwaLinii(linia));
+            const bool kawalek = klucz != NazwaLinii(linia);
+            if (const quint16 pole = Pole(klucz))
                 teksty[pole] = (kawalek ? teksty.value(pole) : QString()) + DekodujWiersze(WartoscLinii(linia));
         }
         return teksty;
@@ -132,7 +117,7 @@ void TCustomFormul::WczytajZBazy(tBaza& baza) {
 
 bool TCustomFormul::Zapisz(int rok, int miesiac, const QString& opis, const QString& sekcja, const QString& katalog) {
     TZapisFormularzy zapis(katalog, rok, miesiac);
-    if (!zapis.Dodaj(*this, opis, sekcja) || !zapis.UtrwalBazy() || !zapis.UtrwalSpis())
+    if (!zapis.Dodaj(*this, opis, sekcja) || !zapis.UtrwalBazy() || !zapis.UtrwalSpis() || !zapis.UtrwalNotatki())
         return false;
     zapis.Zakoncz();
     return true;

@@ -36,10 +36,7 @@ bool TFormularz::JestPodobny(const TCustomFormul& inny) const {
 
 void TFormularz::WczytajDodatki(tBaza& baza) {
     const QString& sekcja = KluczFormularza;
-    const QString sekcjaNotatek = tSekcjeDokumentu{sekcja}.Notatki();
-    Notatki.clear();
-    for (const QString& klucz : baza.ReadSection(sekcjaNotatek))
-        Notatki.append({klucz, baza.ReadString(sekcjaNotatek, klucz)});
+    notatki_[tZakresNotatki::Dokument].Wczytaj(baza, tSekcjeDokumentu{sekcja}.Notatki());
 
     UstawNrKontr(baza.ReadInteger(sekcja, kluczNrKontr));
     UstawSpisPracownikow(baza.ReadString(sekcja, kluczPracownikow));
@@ -55,6 +52,7 @@ void TFormularz::PoOdczycie(tBaza& baza) {
     if (const tProcDokumentu procedura = ProcPoOdczycie().Znajdz(NazwaProcPoOdczycie))
         procedura(*this, baza);
     ZbadajModulTransferu();
+    WczytajNotatkiWspolne();
 }
 
 void TFormularz::ZbadajModulTransferu() {
@@ -81,10 +79,7 @@ void TFormularz::ZapiszDodatki(tBaza& baza, const QString& sekcja) {
         baza.WriteInteger(sekcja, kluczTypuTransferu, TypTransferu);
     }
 
-    for (const tNotatka& notatka : std::as_const(Notatki)) {
-        if (notatka.Zakres == tZakresNotatki::Dokument && !notatka.Tekst.isEmpty())
-            baza.WriteString(tSekcjeDokumentu{sekcja}.Notatki(), notatka.Klucz, notatka.Tekst);
-    }
+    notatki_[tZakresNotatki::Dokument].ZapiszWszystkie(baza, tSekcjeDokumentu{sekcja}.Notatki());
 }
 
 void TFormularz::ZapiszWSpisie(TSpisDokumentow& spis, const QString& opis) {

@@ -3,6 +3,7 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/zapis/baza_formularzy.h"
 #include "formdoc/zapis/spis_dokumentow.h"
+#include "platform/message_box.h"
 
 TZapisFormularzy::TZapisFormularzy(const QString& katalog, int rok, int miesiac)
     : katalog_(katalog), data_(rok, miesiac, 1) {}
@@ -46,6 +47,15 @@ bool TZapisFormularzy::UtrwalSpis() {
     for (const tDokument& dokument : utrwalone_)
         dokument.Formularz->ZapiszWSpisie(spis, dokument.Opis);
     return spis.UpdateFile();
+}
+
+bool TZapisFormularzy::UtrwalNotatki() {
+    bool wszystkie = true;
+    for (const tDokument& dokument : utrwalone_)
+        wszystkie &= dokument.Formularz->ZapiszNotatkiWspolne();
+    if (!wszystkie)
+        platform::ShowError("Notatki wspólne nie zostały zapisane !");
+    return wszystkie;
 }
 
 void TZapisFormularzy::Zakoncz() {

@@ -23,6 +23,8 @@ public:
     bool UtrwalBazy();
     /// Lists the documents whose bases are on the disk in the folder's index, and writes that.
     bool UtrwalSpis();
+    /// Writes the notes that those documents share with others.
+    bool UtrwalNotatki();
 
     /// Marks the documents as saved, and has their other open instances read them again.
     void Zakoncz();

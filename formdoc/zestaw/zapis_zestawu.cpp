@@ -43,6 +43,7 @@ bool ZapiszFormularzIZestaw(TCustomFormul* dokument) {
     udany &= zapis.UtrwalBazy();
     udany &= !zestaw || zestaw->Zapisz();
     udany &= zapis.UtrwalSpis();
+    udany &= zapis.UtrwalNotatki();
     if (udany)
         zapis.Zakoncz();
     return udany;

@@ -9,6 +9,7 @@
 #include "formwin/edycja/pomoc_pola.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/polecenia/panel_narzedzi.h"
+#include "formwin/polecenia/polecenia_pol.h"
 #include "formwin/polecenia/przyciski_pola.h"
 #include "formwin/print/wydruk.h"
 #include "formwin/widok/widok_formularza.h"
@@ -58,6 +59,13 @@ void TPoleceniaOkna::DodajPoleceniaPol() {
     const auto pokazOdblokuj = [&widok, odblokuj] { odblokuj->setVisible(!widok.Interaktywny()); };
     connect(&widok, &TWidokFormularza::ZmianaInteraktywnosci, odblokuj, pokazOdblokuj);
     pokazOdblokuj();
+    menu_->addSeparator();
+
+    Dodaj({"Iddo1", "&Idź do pola", "Edycja wybranego pola formularza", 19010, "idz_do"}, {Ctrl(Qt::Key_P)},
+          [this] { IdzDoPola(okno_.Edycja()); });
+    QAction* notatki = Dodaj({"Notatki1", "Notat&ki", {}, 19018, "nota"}, {}, [this] { PokazNotatke(okno_.Edycja()); });
+    notatki->setCheckable(true);
+    connect(menu_, &QMenu::aboutToShow, notatki, [this, notatki] { notatki->setChecked(MaNotatke(okno_.Edycja())); });
     menu_->addSeparator();
 
     if (okno_.Dokument()->MaPomoc())
@@ -146,6 +154,7 @@ void TPoleceniaOkna::ZbudujPanelNarzedzi() {
     Polacz(panel_->Dodaj("button_Drukuj", "drukuj", "Wydruk formularza"), "Wydrukuj1");
     if (okno_.Dokument()->MaPlansze())
         Polacz(panel_->Dodaj("button_plansza", "plansza", "Otwarcie planszy formularza"), "Edytujwplanszach1");
+    Polacz(panel_->Dodaj("button_IdzDo", "idz_do", "Skok do edycji wybranego pola "), "Iddo1");
     Polacz(panel_->Dodaj("button_pomniejsz", "pomniejsz", "Pomniejszenie widoku formularza", Skala), "Pomniejsz1");
     Polacz(panel_->Dodaj("button_powieksz", "powieksz", "Powiększenie widoku formularza", Skala), "Powiksz1");
 

@@ -6,6 +6,7 @@
 #include "formwin/edycja/panel_pola.h"
 #include "formwin/edycja/pomoc_pola.h"
 #include "formwin/okno_formularza.h"
+#include "formwin/polecenia/polecenia_pol.h"
 #include "formwin/widok/widok_formularza.h"
 
 namespace {
@@ -34,6 +35,18 @@ void DodajPrzyciskiPola(TOknoFormularza& okno) {
                           .TakzePrzyKratce = true,
                           .CzyJest = std::bind_front(MaProcedure, std::cref(okno)),
                           .Wykonaj = [&okno] { okno.WykonajProcedurePola(); }});
+    edycja.DodajPrzycisk({.Nazwa = "button_wybor",
+                          .Ikona = "wybor",
+                          .Podpowiedz = "Wybór tekstu (F2)",
+                          .Klawisze = {Qt::Key_F2},
+                          .CzyJest = [&edycja](const tBiezacePole&) { return MaWyborTekstu(edycja); },
+                          .Wykonaj = [&edycja] { WybierzTekstPola(edycja); }});
+    edycja.DodajPrzycisk({.Nazwa = "button_nota",
+                          .Ikona = "nota",
+                          .Podpowiedz = "Notatka do tego pola",
+                          .TakzePrzyKratce = true,
+                          .CzyJest = [&edycja](const tBiezacePole&) { return MaNotatke(edycja); },
+                          .Wykonaj = [&edycja] { PokazNotatke(edycja); }});
     edycja.DodajPrzycisk({.Nazwa = "button_data",
                           .Ikona = "data",
                           .Podpowiedz = "Wybór daty z kalendarza (Ctrl+D)",

@@ -30,7 +30,7 @@ TEST_F(Saving, ASetComesBackWhole) {
     Type(*main, 4, "6*7");
     Type(Annex("B"), 2, "2");
     main->PolaZablokowane << IdPola(9);
-    main->Notatki = {{"p4", "two\r\nlines"}};
+    main->UstawNotatke("4", {"two\r\nlines"});
     main->UstawSpisPracownikow("3,1,3");
     main->UstawBylWydruk(true);
     ASSERT_TRUE(ZapiszFormularzIZestaw(&Annex("B")));
@@ -42,7 +42,7 @@ TEST_F(Saving, ASetComesBackWhole) {
     EXPECT_EQ(Value(*main, 8), "40");
     EXPECT_EQ(Annex("B").Dane().DajTekstPokazywany(IdPola(3)), "2--");
     EXPECT_TRUE(main->PoleZablokowane(IdPola(9)));
-    EXPECT_EQ(main->Notatki.value(0).Tekst, "two\r\nlines");
+    EXPECT_EQ(main->DajNotatke("4").Tekst, "two\r\nlines");
     EXPECT_EQ(main->SpisPracownikow(), "3,1,3");
     EXPECT_TRUE(main->BylWydruk());
     EXPECT_FALSE(main->Dane().Zmieniony || Annex("B").Dane().Zmieniony);

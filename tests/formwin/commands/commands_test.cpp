@@ -1,0 +1,239 @@
+#include "arvlib/controls/edytor_pola.h"
+#include "dialogs/pola/wybor_opcji.h"
+#include "dialogs/pola/zakres_schowka.h"
+#include "formdoc/dokument/formularze.h"
+#include "formdoc/dokument/tekst_wartosci.h"
+#include "formdoc/dokument/zatwierdzanie.h"
+#include "formwin/edycja/edycja_pol.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/polecenia/polecenia_schowka.h"
+#include "formwin/widok/widok_formularza.h"
+#include "tests/formwin/support/form_window_test.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+
+using platform::Answer;
+using testing::ElementsAre;
+
+namespace {
+
+using Commands = FormWindowTest;
+
+QComboBox& Box(QDialog& dialog, const QString& name = "edit_nrPola") {
+    return *dialog.findChild<QComboBox*>(name);
+}
+
+void TypeOver(QComboBox& box, const QString& text) {
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(&box, text);
+}
+
+void Press(QDialog& dialog, const QString& textOrName) {
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->text().contains(textOrName) || button->objectName() == textOrName)
+            return button->click();
+    }
+    ADD_FAILURE() << "no button " << textOrName.toStdString();
+}
+
+tEdit_formul& Memo(QDialog& dialog) {
+    return *dialog.findChild<tEdit_formul*>();
+}
+
+void OpenNotes(const FormDriver& form) {
+    form.Window().findChild<QAction*>("Notatki1")->trigger();
+    Settle();
+}
+
+TEST_F(Commands, GoToFieldCommitsAndTurnsThePage) {
+    const FormDriver form = OpenForm();
+    form.Click(44);
+    TypeText("100");
+    const auto goTo = [&](const QString& preset, const QString& name) {
+        InNextDialog([=](QDialog& dialog) {
+            EXPECT_EQ(Box(dialog).currentText(), preset);
+            TypeOver(Box(dialog), name);
+            dialog.accept();
+        });
+        PressKey(Qt::CTRL | Qt::Key_P);
+        return form.CurrentField();
+    };
+    EXPECT_EQ(goTo("44", "105B"), 306);
+    EXPECT_EQ(form.Value(44), "100,00");
+    EXPECT_EQ(goTo("105b", "12"), 12);
+    EXPECT_EQ(form.View().Strona(), 1);
+    EXPECT_EQ(goTo("12", "999"), 0);
+}
+
+TEST_F(Commands, AReturnCutAndPastedBackIsUnchanged) {
+    const QList<FormDriver> set = OpenSet("PIT37", {"PITO"});
+    const FormDriver& form = set.first();
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<int, const char*>>{{1, "1234563218"},
+                                                            {9, "Pierwszy Urząd\r\nw Łodzi"},
+                                                            {12, "Żak"},
+                                                            {14, "04-03-1970"},
+                                                            {404, "Polska"},
+                                                            {405, "Łódź, Długa 1"},
+                                                            {44, "30000,10"},
+                                                            {45, "1000"},
+                                                            {104, "500"}})
+        ZatwierdzTekst(form.Document(), IdPola(field), text);
+    ZatwierdzKratke(form.Document(), IdPola(6), 1, true);
+    ZatwierdzTekst(set.last().Document(), IdPola(27), "100");
+    form.Editing().ZamknijEdytor();
+    const auto values = [&] { return DajTekstWartosci(form.Document()) + DajTekstWartosci(set.last().Document()); };
+
+    const auto cutAndPaste = [&](Answer recalculate) {
+        const QStringList before = values();
+        InNextDialog([](QDialog& dialog) { Press(dialog, "&Usuń"); });
+        KopiujDoSchowka(true, &form.Window());
+        EXPECT_EQ(form.Value(12) + form.Value(44) + form.Value(124), "");
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\r\np12=Żak\r\n"));
+
+        form.Editing().ZatwierdzPole(IdPola(44));
+        Messages.WillAnswer(recalculate);
+        InNextDialog([](QDialog& dialog) { Press(dialog, "&Wczytaj"); });
+        WklejZeSchowka(&form.Window());
+        EXPECT_EQ(values(), before);
+    };
+    cutAndPaste(Answer::Yes);
+    // Amounts typed over calculated ones come back when the form is not recalculated.
+    ZatwierdzTekst(form.Document(), IdPola(105), "100");
+    ZatwierdzTekst(form.Document(), IdPola(305), "20");
+    cutAndPaste(Answer::No);
+    EXPECT_EQ(Messages.Texts, QStringList(2, "Czy przeliczyć formularz ?"));
+}
+
+/// The range that the dialogs offer must hold all that a person can have typed.
+TEST_F(Commands, TheWholeRangeOfEveryFormHoldsAllItsFields) {
+    for (const QString& file : QDir(Program.Path()).entryList({"*.F_I"})) {
+        const TFormularz* document = OtworzFormularz(file.section('.', 0, 0), "key");
+        ASSERT_TRUE(document) << file.toStdString();
+        const tZakresSchowka whole = ZakresCalegoFormularza(*document);
+        const Tform_CopyToClip dialog(nullptr, *document, whole, tTrybKopiowania::Kopiuj);
+        QList<TNrPola> copied;
+        for (const QString& line : LinieSchowka(KopiujPola(*document, dialog.DajZakres(), true)))
+            copied << PoleLinii(*document, line);
+        for (const TNrPola field : PolaFormularza(*document))
+            EXPECT_TRUE(copied.contains(field)) << file.toStdString() << ' ' << field.Pole;
+    }
+}
+
+TEST_F(Commands, CutTakesOnlyTheSelectedTextOrAProperRange) {
+    const FormDriver form = OpenForm();
+    form.Fill(44, "100");
+    form.Editing().EdytorPola().selectAll();
+    KopiujDoSchowka(true, &form.Window());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "100");
+    EXPECT_EQ(form.Value(44), "100,00");
+
+    form.Editing().EdytorPola().moveCursor(QTextCursor::End);
+    InNextDialog([](QDialog& dialog) {
+        for (const char* last : {"x", "43", "44"}) {
+            EXPECT_TRUE(dialog.isVisible());
+            TypeOver(Box(dialog, "edit_doPola"), last);
+            Press(dialog, "&Bez numerów");
+            dialog.accept();
+        }
+    });
+    KopiujDoSchowka(true, &form.Window());
+    EXPECT_EQ(Messages.Texts.size(), 2);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "100,00");
+    EXPECT_EQ(form.EditorText(), "");
+}
+
+TEST_F(Commands, NotesAreStoredFieldByField) {
+    const FormDriver form = OpenForm();
+    const TFormularz& document = *ZywyFormularz(&form.Document());
+    form.Click(44);
+    InNextDialog([](QDialog& dialog) {
+        Memo(dialog).insertPlainText("first\nsecond");
+        Press(dialog, "&2.");
+        Press(dialog, "edit_nrPola_nastepne");
+        EXPECT_EQ(Memo(dialog).Tekst(), "");
+        Box(dialog).setCurrentIndex(0);
+        QTest::keyClicks(&Memo(dialog), "whole");
+        dialog.accept();
+    });
+    OpenNotes(form);
+    EXPECT_EQ(document.DajNotatke("44"), (tNotatka{"first\r\nsecond", tZakresNotatki::Wszystkie}));
+    EXPECT_EQ(document.DajNotatke("0"), tNotatka{"whole"});
+    EXPECT_FALSE(document.MaNotatke("45"));
+    EXPECT_TRUE(form.Part("button_nota").isVisible());
+
+    form.Document().Dane().Zmieniony = false;
+    InNextDialog([](QDialog& dialog) {
+        TypeOver(Box(dialog), "12");
+        TypeOver(Box(dialog), "44");
+        Press(dialog, "&Usuń");
+        dialog.reject();
+    });
+    OpenNotes(form);
+    EXPECT_TRUE(document.MaNotatke("44"));
+    EXPECT_FALSE(form.Document().Dane().Zmieniony);
+}
+
+TEST_F(Commands, TheListOfNotesLeadsToOne) {
+    const FormDriver form = OpenForm();
+    TFormularz& document = *ZywyFormularz(&form.Document());
+    document.UstawNotatke("0", {"whole"});
+    document.UstawNotatke("105a", {"two\r\nlines"});
+    form.Click(44);
+    InNextDialog([this](QDialog& editor) {
+        InNextDialog([](QDialog& dialog) {
+            auto& list = *dialog.findChild<QTreeWidget*>();
+            EXPECT_EQ(list.topLevelItemCount(), 2);
+            EXPECT_EQ(list.topLevelItem(0)->text(0), "0");
+            EXPECT_EQ(list.topLevelItem(1)->text(1), "two lines");
+            dialog.accept();
+            list.setCurrentItem(list.topLevelItem(1));
+            dialog.accept();
+        });
+        Press(editor, "&Lista");
+        EXPECT_EQ(Box(editor).currentText(), "105a");
+        Press(editor, "&Usuń");
+        editor.accept();
+    });
+    OpenNotes(form);
+    EXPECT_THAT(Messages.Texts, ElementsAre("Wpierw ze spisu wybierz notatkę"));
+    EXPECT_FALSE(document.MaNotatke("105a"));
+}
+
+TEST_F(Commands, TextChoiceSearchesItsTreeAndKeepsTheChoice) {
+    Tform_wyborOpcji dialog(nullptr, {"Kody=\2", "Owoce=", " Jabłko=\1J1", " Gruszka=G", "Zboża=", " Żyto=Z"});
+    auto& tree = *dialog.findChild<QTreeWidget*>();
+    auto& search = *dialog.findChild<QLineEdit*>();
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Kody");
+    dialog.ZaznaczWartosc("j1");
+    EXPECT_EQ(dialog.WybranaWartosc(), "J1");
+    EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+
+    search.setText("żY");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.topLevelItem(0)->childCount() == 0; }));
+    EXPECT_TRUE(tree.topLevelItem(1)->isExpanded() && tree.topLevelItem(1)->childCount() == 1);
+    dialog.accept();
+    EXPECT_THAT(Messages.Texts, ElementsAre("Proszę wybrać pozycję listy"));
+
+    search.clear();
+    QTest::keyClick(&search, Qt::Key_Down);
+    EXPECT_EQ(dialog.WybranaWartosc(), "G");
+    QTest::keyClick(&search, Qt::Key_Down);
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible() && tree.topLevelItem(1)->isExpanded());
+    QTest::keyClick(&search, Qt::Key_End);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.WybranaWartosc(), "Z");
+}
+
+} // namespace
