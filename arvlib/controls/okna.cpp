@@ -75,7 +75,8 @@ QDialogButtonBox* PrzyciskiDialogu(QDialog& dialog, const QString& napisAkceptac
     akceptuj->setIcon(Ikona("ok"));
     akceptuj->setDefault(true);
     QPushButton* anuluj = przyciski->button(QDialogButtonBox::Cancel);
-    anuluj->setText("&Anuluj");
+    // A key that two buttons share presses neither.
+    anuluj->setText(napisAkceptacji.startsWith("&A") ? "Anuluj" : "&Anuluj");
     anuluj->setIcon(Ikona("anuluj"));
     QObject::connect(przyciski, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(przyciski, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

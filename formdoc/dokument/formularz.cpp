@@ -3,13 +3,7 @@
 #include "arvlib/core/ini_file.h"
 #include "arvlib/core/liczby.h"
 #include "formdoc/program/katalogi.h"
-
-namespace {
-
-constexpr char sekcjaSkali[] = "strukPodDoch";
-constexpr char sekcjaStawek[] = "StawkiZUS";
-
-} // namespace
+#include "formdoc/stawki/tabele_stawek.h"
 
 void TFormularz::Inicjuj(const QString& nazwa, int numer, bool cichy) {
     TCustomFormul::Inicjuj(nazwa, numer, cichy);

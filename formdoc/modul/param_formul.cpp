@@ -12,7 +12,6 @@ constexpr char kluczCzcionkiFormul[] = "czcionkaFormul_";
 constexpr char kluczCzcionkiPol[] = "czcionkaPol_";
 constexpr char kluczLupy[] = "czasLupy";
 
-constexpr int dlugoscNazwyCzcionki = 30;
 constexpr TParametryFormul parametryDomyslne = pwPochylaCzcionkaDanych | pwZeraKwotWidoczne | pwWyswOblWPomCzesciach;
 
 /// "1..3" stands for 1, 2 and 3; any other item for itself.

@@ -30,6 +30,8 @@ enum TParametrFormul : quint16 {
 using TParametryFormul = QFlags<TParametrFormul>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(TParametryFormul)
 
+inline constexpr int dlugoscNazwyCzcionki = 30;
+
 enum class tListaKolorow { Modulu = 1, Biezace = 2 };
 enum class tCzcionkaFormularza { Tekstow = 1, Pol = 2 };
 

@@ -11,6 +11,7 @@
 #include "formwin/polecenia/panel_narzedzi.h"
 #include "formwin/polecenia/polecenia_pol.h"
 #include "formwin/polecenia/przyciski_pola.h"
+#include "formwin/polecenia/ustawienia_formularza.h"
 #include "formwin/print/wydruk.h"
 #include "formwin/widok/widok_formularza.h"
 #include "platform/fonts.h"
@@ -141,6 +142,15 @@ void TPoleceniaOkna::DodajPoleceniaWidoku() {
 void TPoleceniaOkna::DodajPoleceniaFormularza() {
     Dodaj({"Wydrukuj1", "&Wydrukuj", "Wydrukowanie formularza", 19080, "drukuj"}, {Ctrl(Qt::Key_W)},
           [this] { DrukujFormularz(okno_.Dokument()); });
+    menu_->addSeparator();
+    Dodaj({"ParamFormul", "&Parametry", "Parametry wyświetlania i drukowania formularza", 19090, "parametry"}, {},
+          [this] { PokazParametryFormularza(okno_); });
+    if (okno_.Dokument()->UzywaSkaliPodatkowej())
+        Dodaj({"StrukPodDoch1", "Skala podatku &dochodowego",
+               "Edycja skali podatku dochodowego dla aktywnego formularza", 19095},
+              {}, [this] { PokazSkalePodatkowa(okno_.Dokument()); });
+    if (okno_.Dokument()->UzywaStawekZUS())
+        Dodaj({"StawkiZUS1", "Stawki &ZUS"}, {}, [this] { PokazStawkiZUS(okno_.Dokument()); });
 }
 
 void TPoleceniaOkna::ZbudujPanelNarzedzi() {
