@@ -30,7 +30,7 @@ public:
 
     tWydatkiRehabilitacyjne Odczytaj() const {
         tWydatkiRehabilitacyjne wydatki{.Inne = pola_.GetKwota(Inne()), .BezLimitu = pola_.GetKwota(BezLimitu())};
-        for (int pole = styczen_; Real& leki : wydatki.Leki)
+        for (int pole = styczen_; Real & leki : wydatki.Leki)
             leki = pola_.GetKwota(pole++);
         return wydatki;
     }
@@ -62,20 +62,22 @@ private:
 VEXA_ENTRY void OBLICZENIEODLICZENREHABILITACYJNYCH(const ParametryProceduryPola& parametry) noexcept {
     if (!parametry.Wywolaj)
         return;
-    QWidget* const okno = JakoAdres<QWidget>(parametry.Polecenie(polecenieUchwytOkna));
+    QWidget* const okno = NaAdres<QWidget>(parametry.Polecenie(polecenieUchwytOkna));
     tPolaFormul pola(static_cast<platform::Handle>(parametry.Polecenie(polecenieDanePol)));
 
     const tArgumenty argumenty = OdczytajArgumenty(parametry.Argumenty);
     const int rok = TekstNaLiczbe(pola.GetTekst(argumenty.PoleRoku));
     if (rok == 0) {
-        platform::ShowInformation("W poz. " + pola.NrPolaTx(argumenty.PoleRoku) +
-                                  " nie został wpisany rok.\r\nProszę uzupełnić przed ponownym wywołaniem tej funkcji !");
+        platform::ShowInformation(
+            "W poz. " + pola.NrPolaTx(argumenty.PoleRoku) +
+            " nie został wpisany rok.\r\nProszę uzupełnić przed ponownym wywołaniem tej funkcji !");
         return;
     }
 
     const QString opis = "do poz." + pola.NrPolaTx(parametry.Pole) + "  " + (okno ? okno->windowTitle() : QString());
     const tPolaWydatkow wydatki(pola, parametry.Pole);
-    const OknoModalne<Tform_odlRehabilitacyjne> kalkulator(rok, opis, [&] { PokazPomocPola(parametry); }, okno);
+    const OknoModalne<Tform_odlRehabilitacyjne> kalkulator(
+        rok, opis, [&] { PokazPomocPola(parametry); }, okno);
     kalkulator->UstawLimity(argumenty.Limity);
     kalkulator->UstawWydatki(wydatki.Odczytaj());
     if (kalkulator->exec() != QDialog::Accepted)

@@ -30,7 +30,8 @@ QList<QStringList> WierszeSkali(int rok) {
     QString odKwoty = FormatujKwote(0, miejscaKwoty);
     for (int prog = 1; prog <= iloscProgow; ++prog) {
         const auto tekst = [&](const QString& nazwa, int miejsca) {
-            return FormatujKwote(ini.ReadFloat(sekcjaSkali, QString("%1_%2_%3").arg(nazwa).arg(prog).arg(rok)), miejsca);
+            return FormatujKwote(ini.ReadFloat(sekcjaSkali, QString("%1_%2_%3").arg(nazwa).arg(prog).arg(rok)),
+                                 miejsca);
         };
         const QString doKwoty = tekst("doKwoty", miejscaKwoty);
         wiersze << QStringList{QString::number(prog), odKwoty, doKwoty, tekst("kwota", miejscaKwoty),
