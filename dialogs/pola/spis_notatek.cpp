@@ -24,7 +24,7 @@ Tform_spisNotatek::Tform_spisNotatek(QWidget* rodzic, const TFormularz& formular
     listaNotatek_->setObjectName("listaNotatek");
     listaNotatek_->setHeaderLabels({"Pole", "Notatka"});
     listaNotatek_->setRootIsDecorated(false);
-    for (int pole = 0; pole <= formularz.MaxPoleObliczen; ++pole) {
+    for (int pole = 0; pole <= ostatniePoleFormularza; ++pole) {
         const QString nazwa = formularz.NazwaPola(IdPola(pole));
         if (!formularz.MaNotatke(nazwa))
             continue;

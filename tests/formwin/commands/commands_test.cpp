@@ -113,18 +113,23 @@ TEST_F(Commands, AReturnCutAndPastedBackIsUnchanged) {
     EXPECT_EQ(Messages.Texts, QStringList(2, "Czy przeliczyć formularz ?"));
 }
 
-/// The range that the dialogs offer must hold all that a person can have typed.
-TEST_F(Commands, TheWholeRangeOfEveryFormHoldsAllItsFields) {
+TEST_F(Commands, EveryFormComesBackFromTheRangeThatTheDialogOffers) {
     for (const QString& file : QDir(Program.Path()).entryList({"*.F_I"})) {
-        const TFormularz* document = OtworzFormularz(file.section('.', 0, 0), "key");
-        ASSERT_TRUE(document) << file.toStdString();
-        const tZakresSchowka whole = ZakresCalegoFormularza(*document);
-        const Tform_CopyToClip dialog(nullptr, *document, whole, tTrybKopiowania::Kopiuj);
-        QList<TNrPola> copied;
-        for (const QString& line : LinieSchowka(KopiujPola(*document, dialog.DajZakres(), true)))
-            copied << PoleLinii(*document, line);
-        for (const TNrPola field : PolaFormularza(*document))
-            EXPECT_TRUE(copied.contains(field)) << file.toStdString() << ' ' << field.Pole;
+        SCOPED_TRACE(file.toStdString());
+        TFormularz& document = *OtworzFormularz(file.section('.', 0, 0), "key");
+        for (const TNrPola field : PolaFormularza(document)) {
+            if (const tTypPola type = document.DajTypPola(field.Pole); JestKwota(type) || type == tTypPola::Tekst)
+                document.UstawWartosc(field, QString::number(field.Pole));
+        }
+        document.ObliczCaly();
+        const QStringList before = DajTekstWartosci(document);
+
+        const Tform_CopyToClip dialog(nullptr, document, ZakresCalegoFormularza(document), tTrybKopiowania::Wytnij);
+        const QString text = KopiujPola(document, dialog.DajZakres(), true);
+        document.WyczyscWartosci();
+        Messages.WillAnswer(Answer::No);
+        WklejPola(document, dialog.DajZakres(), LinieSchowka(text));
+        EXPECT_EQ(DajTekstWartosci(document), before);
     }
 }
 
