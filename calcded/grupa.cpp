@@ -4,8 +4,7 @@
 
 namespace {
 
-constexpr QColor kolorPaska(0x80, 0x80, 0x80);
-constexpr int marginesNapisu = 2;
+constexpr QMargins marginesyNapisu(2, 2, 2, 2);
 
 } // namespace
 
@@ -17,13 +16,32 @@ TARVGroupBox::TARVGroupBox(const QString& napis, const QColor& tlo, QWidget* rod
     setPalette(paleta);
 }
 
+void TARVGroupBox::SetFrameType(TFrameType ramka) {
+    ramka_ = ramka;
+    update();
+}
+
+void TARVGroupBox::SetCaptionParams(const TCaptionParams& napis) {
+    napis_ = napis;
+    update();
+}
+
 void TARVGroupBox::paintEvent(QPaintEvent*) {
-    const QRect pasek(0, 0, width(), fontMetrics().height() + 2 * marginesNapisu);
     QPainter malarz(this);
-    malarz.fillRect(rect(), tlo_);
-    malarz.fillRect(pasek, kolorPaska);
-    malarz.setPen(kolorPaska);
-    malarz.drawRect(rect().adjusted(0, 0, -1, -1));
-    malarz.setPen(Qt::white);
-    malarz.drawText(pasek.adjusted(marginesNapisu, 0, 0, 0), Qt::AlignVCenter, title());
+    const auto prostokat = [&](const QRect& obszar, const QColor& kolor, TFrameType ramka) {
+        malarz.setBrush(kolor);
+        malarz.setPen(ramka == TFrameType::ftDefault ? palette().shadow().color() : kolor);
+        malarz.drawRect(obszar.adjusted(0, 0, -1, -1));
+    };
+    prostokat(rect(), tlo_, ramka_);
+    if (title().isEmpty())
+        return;
+
+    QRect pasek(QPoint(), fontMetrics().size(Qt::TextSingleLine, title()).grownBy(marginesyNapisu));
+    if (napis_.StretchWidth)
+        pasek.setWidth(width());
+    if (napis_.StretchWidth || napis_.FrameType == TFrameType::ftDefault)
+        prostokat(pasek, napis_.Color, napis_.FrameType);
+    malarz.setPen(napis_.FontColor);
+    malarz.drawText(pasek - marginesyNapisu, Qt::AlignVCenter, title());
 }
