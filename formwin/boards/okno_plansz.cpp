@@ -67,8 +67,9 @@ QWidget* Tform_planszeFormul::Zawartosc() {
     pola_ = new TPolaPlanszy(*plansza_, okno_.Edycja());
     connect(plansza_, &Tform_planszeFormul_res::Pomoc, this,
             [this](const QString& temat) { PokazPomocPola(okno_.Edycja(), temat); });
-    new QShortcut(QKeySequence::NextChild, this, [this] { plansza_->PrzejdzOZakladki(1); });
-    new QShortcut(QKeySequence::PreviousChild, this, [this] { plansza_->PrzejdzOZakladki(-1); });
+    // Not the standard keys: with those, X11's Ctrl+Shift+Tab gets through to the main window and turns its forms.
+    new QShortcut(Qt::CTRL | Qt::Key_Tab, this, [this] { plansza_->PrzejdzOZakladki(1); });
+    new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, this, [this] { plansza_->PrzejdzOZakladki(-1); });
     return plansza_;
 }
 
@@ -104,7 +105,8 @@ void Tform_planszeFormul::changeEvent(QEvent* zdarzenie) {
 }
 
 void Tform_planszeFormul::closeEvent(QCloseEvent* zdarzenie) {
-    otwarte = nullptr;
+    if (otwarte == this)
+        otwarte = nullptr;
     if (okno_.Dokument()) {
         // A faulty text waits in the editor on the page.
         okno_.Edycja().ZapiszBiezace(tPrzyBledzie::Zostaw);
