@@ -1,5 +1,6 @@
 #include "arvlib/core/slownik.h"
 #include "boards_fixture.h"
+#include "formdoc/dokument/formularze.h"
 #include "platform/clock.h"
 
 #include <QDialog>
@@ -195,6 +196,24 @@ TEST_F(Filling, TheCalendarFillsADateAndHandsTheKeyboardBack) {
     EXPECT_EQ(Shown(14), platform::Today().toString("dd-MM-yyyy"));
     EXPECT_EQ(Form.Value(14), Shown(14));
     EXPECT_EQ(QApplication::focusWidget(), Control(14));
+}
+
+TEST_F(Filling, TheLampTellsOfANoteAndF6RunsTheFieldsProcedure) {
+    ZywyFormularz(&Form.Document())->UstawNotatke("44", {.Tekst = "PIT-11"});
+    const QWidget* lamp = Boards().findChild<QWidget*>("led_nota");
+    GoTo(44);
+    EXPECT_TRUE(lamp->isEnabled());
+    PressKey(Qt::Key_F6);
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+
+    // It warns about the limit of the costs, and then shows the field's help.
+    GoTo(45);
+    EXPECT_FALSE(lamp->isEnabled());
+    TypeText("900");
+    InNextDialog(&QDialog::reject);
+    PressKey(Qt::Key_F6);
+    EXPECT_TRUE(Messages.Texts.value(0).contains("koszt", Qt::CaseInsensitive));
+    EXPECT_EQ(Form.Value(45), "900,00");
 }
 
 TEST_F(Filling, AMessageLeadsToItsControl) {
