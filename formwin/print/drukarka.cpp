@@ -211,9 +211,17 @@ bool PrinterAbortProc() {
     return !Printer().Aborted();
 }
 
+bool DrukarkaWolna() {
+    if (!Printer().Printing())
+        return true;
+    platform::ShowMessage(
+        {"Proszę poczekać na zakończenie wydruku innego formularza !", platform::MessageKind::Warning});
+    return false;
+}
+
 bool WykonajWydruk(QWidget* rodzic, const QString& tytul, const QString& proponowanyPlik,
                    const std::function<void()>& kartki) {
-    if (Printer().Printing())
+    if (!DrukarkaWolna())
         return false;
     try {
         if (!Printer().ZacznijWydruk(rodzic, tytul, proponowanyPlik))

@@ -94,6 +94,9 @@ TPrinter& Printer();
 /// Lets the person act while a job runs. False once the job is aborted.
 bool PrinterAbortProc();
 
+/// False, after a warning, while another print-out is under way.
+bool DrukarkaWolna();
+
 /// Runs `kartki` inside a print-out and ends it whatever happens. A failure is shown to the person.
 /// True when all was printed.
 bool WykonajWydruk(QWidget* rodzic, const QString& tytul, const QString& proponowanyPlik,

@@ -4,6 +4,10 @@
 
 namespace {
 
+// Dots per inch below which a printer clogs heavy type, and breaks up italics.
+constexpr int rozdzielczoscPelnychLiter = 300;
+constexpr int rozdzielczoscPochylychLiter = 240;
+
 constexpr TParamWydruku trybyRozmiaru = pwOryginalnyRozmiar | pwDopasujDoKartki | pwWgSkali;
 
 TCoWWydruku WybierzTrybRozmiaru(TParamWydruku nowe, TParamWydruku poprzednie) {
@@ -25,6 +29,23 @@ TParamWydruku UzgodnijParametry(TParamWydruku nowe, TParamWydruku poprzednie) {
     if (wynik.testFlag(pwDopasujDoKartki))
         wynik.setFlag(pwUsunMarg, false);
     return wynik;
+}
+
+tFlagiDruku FlagiWarstw(const tUstawieniaWydruku& ustawienia) {
+    return (tFlagaDruku::BezTla | tFlagaDruku::BezPrzerywania)
+        .setFlag(tFlagaDruku::Ramki, ustawienia.Opcja(pwRamki))
+        .setFlag(tFlagaDruku::Wypelnienia, ustawienia.Opcja(pwObliczenia))
+        .setFlag(tFlagaDruku::Cieniowanie, ustawienia.Opcja(pwZacieniowania))
+        .setFlag(tFlagaDruku::OpisyPol, ustawienia.Opcja(pwOpisyPol));
+}
+
+tFlagiDruku FlagiDrukarki(tFlagiDruku flagi, int rozdzielczosc, tOpcjeSterownika sterownik) {
+    if (rozdzielczosc < rozdzielczoscPochylychLiter)
+        flagi.setFlag(tFlagaDruku::PochyleWartosci, false);
+    return (flagi | tFlagaDruku::KopiujPioro)
+        .setFlag(tFlagaDruku::TekstySzybkie, false)
+        .setFlag(tFlagaDruku::LzejszeCzcionki, rozdzielczosc < rozdzielczoscPelnychLiter)
+        .setFlag(tFlagaDruku::ZnakPoZnaku, sterownik.testFlag(tOpcjaSterownika::PostScript));
 }
 
 tPrzebiegi UlozPrzebiegi(int odStrony, int doStrony, TParamWydruku parametry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/flagi_druku.h"
 #include "platform/real.h"
 
 #include <QColor>
@@ -71,8 +72,8 @@ struct tKorektaStrony {
 
 /// What the printer cannot reach at the form's top and bottom, in millimetres.
 struct tMarginesy {
-    int Gorny = 0;
-    int Dolny = 0;
+    int GornyMargines = 0;
+    int DolnyMargines = 0;
 
     bool operator==(const tMarginesy&) const = default;
 };
@@ -89,6 +90,11 @@ struct tUstawieniaWydruku {
     bool Opcja(TCoWWydruku opcja) const { return Parametry.testFlag(opcja); }
     bool OrientacjaOsobno() const { return Opcja(pwKazdaStronaOsobno) && Opcja(pwOsobnoOrientacjaStrony); }
 };
+
+/// What the settings ask of the drawing, in the preview and on paper.
+tFlagiDruku FlagiWarstw(const tUstawieniaWydruku& ustawienia);
+/// Fits the flags to a printer of that many dots per inch.
+tFlagiDruku FlagiDrukarki(tFlagiDruku flagi, int rozdzielczosc, tOpcjeSterownika sterownik);
 
 /// The pages of a job in printing order. The sheets are turned over between the two passes.
 struct tPrzebiegi {

@@ -82,8 +82,8 @@ void ZapiszMarginesy(const TPrinterDevice& drukarka, tMarginesy marginesy) {
     if (marginesy == WczytajMarginesy(drukarka))
         return;
     TIniFile ini(profilOsoby);
-    ini.WriteInteger(drukarka.Device, kluczGornego, marginesy.Gorny);
-    ini.WriteInteger(drukarka.Device, kluczDolnego, marginesy.Dolny);
+    ini.WriteInteger(drukarka.Device, kluczGornego, marginesy.GornyMargines);
+    ini.WriteInteger(drukarka.Device, kluczDolnego, marginesy.DolnyMargines);
 }
 
 } // namespace

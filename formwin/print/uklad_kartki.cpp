@@ -29,8 +29,8 @@ tKartka ZmierzKartke(const QPageLayout& papier, tMarginesy marginesy) {
     const QRectF calosc(QPointF(), papier.fullRect(QPageLayout::Millimeter).size() * jednostekNaMilimetr);
     const QRectF wZasiegu = calosc - papier.margins(QPageLayout::Millimeter) * jednostekNaMilimetr;
     const QMarginsF zmierzone = papier.orientation() == QPageLayout::Landscape
-                                    ? QMarginsF(marginesy.Gorny, 0, marginesy.Dolny, 0)
-                                    : QMarginsF(0, marginesy.Gorny, 0, marginesy.Dolny);
+                                    ? QMarginsF(marginesy.GornyMargines, 0, marginesy.DolnyMargines, 0)
+                                    : QMarginsF(0, marginesy.GornyMargines, 0, marginesy.DolnyMargines);
     return {calosc.size(), wZasiegu & (calosc - zmierzone * jednostekNaMilimetr)};
 }
 

@@ -17,7 +17,7 @@ constexpr tGranice graniceRzedow{1, 10};
 TWydrukFormul::TWydrukFormul(QObject* rodzic) : QObject(rodzic) {
     zegarPodgladu_.setSingleShot(true);
     zegarPodgladu_.setInterval(zwlokaPodgladu);
-    connect(&zegarPodgladu_, &QTimer::timeout, this, &TWydrukFormul::ZmienionoPodglad);
+    connect(&zegarPodgladu_, &QTimer::timeout, this, &TWydrukFormul::OdswiezPodglad);
 }
 
 void TWydrukFormul::UstawDokument(TCustomFormul* dokument) {
@@ -29,8 +29,8 @@ void TWydrukFormul::UstawDokument(TCustomFormul* dokument) {
 }
 
 void TWydrukFormul::Zmieniono() {
-    emit ZmienionoUstawienia();
-    emit ZmienionoPodglad();
+    emit AktualizujKontrolki();
+    emit OdswiezPodglad();
 }
 
 void TWydrukFormul::UstawOpcje(TCoWWydruku opcja, bool wlaczona) {
@@ -99,7 +99,7 @@ void TWydrukFormul::UstawParametr(tParametrWydruku parametr, int wartosc) {
     case tParametrWydruku::PrzesWPrawo: korekta_.Przesuniecie.setX(wartosc); break;
     case tParametrWydruku::IlKopii: ustawienia_.IlKopii = wartosc; break;
     }
-    emit ZmienionoUstawienia();
+    emit AktualizujKontrolki();
     zegarPodgladu_.start();
 }
 

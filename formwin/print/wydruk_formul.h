@@ -75,9 +75,10 @@ public:
     bool Drukuj(QWidget* rodzic);
 
 signals:
-    void ZmienionoUstawienia();
+    /// A setting changed.
+    void AktualizujKontrolki();
     /// Follows a change of settings; after a typed number only when the typing pauses.
-    void ZmienionoPodglad();
+    void OdswiezPodglad();
 
 private:
     struct tKartkaWydruku;

@@ -18,27 +18,6 @@ struct TWydrukFormul::tKartkaWydruku {
 
 namespace {
 
-// Dots per inch below which a printer clogs heavy type, and breaks up italics.
-constexpr int rozdzielczoscPelnychLiter = 300;
-constexpr int rozdzielczoscPochylychLiter = 240;
-
-tFlagiDruku FlagiWarstw(const tUstawieniaWydruku& ustawienia) {
-    return (tFlagaDruku::BezTla | tFlagaDruku::BezPrzerywania)
-        .setFlag(tFlagaDruku::Ramki, ustawienia.Opcja(pwRamki))
-        .setFlag(tFlagaDruku::Wypelnienia, ustawienia.Opcja(pwObliczenia))
-        .setFlag(tFlagaDruku::Cieniowanie, ustawienia.Opcja(pwZacieniowania))
-        .setFlag(tFlagaDruku::OpisyPol, ustawienia.Opcja(pwOpisyPol));
-}
-
-tFlagiDruku FlagiDrukarki(tFlagiDruku flagi, int rozdzielczosc, tOpcjeSterownika sterownik) {
-    if (rozdzielczosc < rozdzielczoscPochylychLiter)
-        flagi.setFlag(tFlagaDruku::PochyleWartosci, false);
-    return (flagi | tFlagaDruku::KopiujPioro)
-        .setFlag(tFlagaDruku::TekstySzybkie, false)
-        .setFlag(tFlagaDruku::LzejszeCzcionki, rozdzielczosc < rozdzielczoscPelnychLiter)
-        .setFlag(tFlagaDruku::ZnakPoZnaku, sterownik.testFlag(tOpcjaSterownika::PostScript));
-}
-
 bool KartkiOdwrocone() {
     return platform::ShowMessage({"Czekam na odwrócenie kartek.", platform::MessageKind::Information,
                                   platform::MessageButtons::OkCancel}) == platform::Answer::Ok;
@@ -98,7 +77,7 @@ void TWydrukFormul::RysujPodglad(QPainter& painter, const QRectF& obszar) {
 }
 
 bool TWydrukFormul::Drukuj(QWidget* rodzic) {
-    if (!strony_ || Printer().Printing())
+    if (LiczbaStron() == 0 || Printer().Printing())
         return false;
     PrzelaczDrukarke();
 
@@ -115,7 +94,7 @@ bool TWydrukFormul::Drukuj(QWidget* rodzic) {
         Printer().SetCopies(Printer().RobiKopie() ? ustawienia_.IlKopii : 1);
         postep->PokazPostep();
         DrukujPrzebieg(przebiegi.Pierwszy, *postep);
-        if (!przebiegi.Drugi.isEmpty() && !Printer().Aborted() && (przebiegi.Pierwszy.isEmpty() || KartkiOdwrocone()))
+        if (Opcja(pwNajpierwNiepar) && !Printer().Aborted() && (przebiegi.Pierwszy.isEmpty() || KartkiOdwrocone()))
             DrukujPrzebieg(przebiegi.Drugi, *postep);
     });
     postep->Zakoncz();

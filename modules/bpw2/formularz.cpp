@@ -13,7 +13,6 @@ QString OpisDokumentu(const tOdczyt& przelew) {
 } // namespace
 
 tDefinicjaFormularza DefinicjaFormularza() {
-    const std::vector<QPoint> polozenia{{100, 80}, {100, 80}};
     return {
         .Nazwa = "F_BPW2",
         .Skrot = "BPW",
@@ -25,7 +24,9 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Cechy = {tKodModulu::Informacja65},
 
         .Opis = OpisPrzelewu(),
-        .Papier = {.Polozenia = polozenia, .PolozeniaNaArkuszu = polozenia},
+        .Papier = {.Polozenia = {{100, 80}, {100, 80}},
+                   .PolozeniaNaArkuszu = {{100, 80}, {2100, 0}},
+                   .Arkusze = {{1, 2}}},
         .Kolory = KoloryPrzelewu(),
 
         .SprawdzIOblicz = ObliczPrzelew,

@@ -15,7 +15,9 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Wersja = 2,
 
         .Opis = OpisNip3(),
-        .Papier = {.Polozenia = {{100, 80}, {50, 80}}, .PolozeniaNaArkuszu = {{100, 80}, {50, 80}}},
+        .Papier = {.Polozenia = {{100, 80}, {50, 80}},
+                   .PolozeniaNaArkuszu = {{2110, 0}, {70, 80}},
+                   .Arkusze = {{2, 1}}},
         .Kolory = {{2, qRgb(218, 234, 217)}, {3, qRgb(185, 215, 183)}},
 
         .SprawdzIOblicz = ObliczNip3,

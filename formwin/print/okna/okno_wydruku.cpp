@@ -5,7 +5,6 @@
 #include "formdoc/dokument/formularze.h"
 #include "formwin/print/okna/elementy.h"
 #include "formwin/print/okna/panel_wydruku.h"
-#include "platform/message_box.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -20,6 +19,7 @@ constexpr int dlugoscOpisu = 100;
 
 TForm_WydrukFormul::TForm_WydrukFormul(TCustomFormul* dokument, QWidget* rodzic)
     : QDialog(rodzic ? rodzic->window() : nullptr), dokument_(dokument) {
+    wydruk_.setObjectName("WydrukFormul1");
     wydruk_.UstawDokument(dokument);
     wydruk_.OpisWydruku = dokument->DajOpis().left(dlugoscOpisu);
     setWindowTitle("Wydruk formularza: " + tStronyFormularza(dokument).PelnaNazwa());
@@ -51,7 +51,7 @@ TForm_WydrukFormul::TForm_WydrukFormul(TCustomFormul* dokument, QWidget* rodzic)
 /// The form may have been edited while another window was in front.
 void TForm_WydrukFormul::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        emit wydruk_.ZmienionoPodglad();
+        emit wydruk_.OdswiezPodglad();
     QDialog::changeEvent(event);
 }
 
@@ -63,11 +63,8 @@ void TForm_WydrukFormul::Zastosuj() {
 }
 
 void TForm_WydrukFormul::Drukuj() {
-    if (Printer().Printing()) {
-        platform::ShowMessage(
-            {"Proszę poczekać na zakończenie wydruku innego formularza !", platform::MessageKind::Warning});
+    if (!DrukarkaWolna())
         return;
-    }
     Zastosuj();
     drukuje_ = true;
     hide();

@@ -85,37 +85,37 @@ QLayout* TPanelWydruku::Podglad() {
 }
 
 QWidget* TPanelWydruku::GrupaWarstw() {
-    return Grupa("Co drukować", {{Kratka(" &1. Obliczenia", pwObliczenia)},
-                                 {Kratka(" &2. Ramki", pwRamki)},
-                                 {Kratka(" &3. Opisy pól", pwOpisyPol)},
-                                 {Kratka(" &4. Zacieniowania", pwZacieniowania)}});
+    return Grupa("Co drukować", {{Kratka("Obliczenia_Component", " &1. Obliczenia", pwObliczenia)},
+                                 {Kratka("Ramki_Component", " &2. Ramki", pwRamki)},
+                                 {Kratka("OpisyPol_Component", " &3. Opisy pól", pwOpisyPol)},
+                                 {Kratka("Zacieniowania_Component", " &4. Zacieniowania", pwZacieniowania)}});
 }
 
 QWidget* TPanelWydruku::GrupaRozmiaru() {
-    QRadioButton* wgSkali = Wybor("Według ska&li:", pwWgSkali);
-    QSpinBox* skala = Licznik("edit_skala", tParametrWydruku::Skala, przyrostekProcent);
+    QRadioButton* wgSkali = Wybor("WgSkali_Component", "Według ska&li:", pwWgSkali);
+    QSpinBox* skala = Licznik("Skala_Component", tParametrWydruku::Skala, przyrostekProcent);
     UzaleznijOdOpcji(*skala, wydruk_, pwWgSkali);
     connect(wgSkali, &QRadioButton::clicked, skala, qOverload<>(&QWidget::setFocus));
-    QCheckBox* proporcje = Kratka("Zac&howaj proporcje", pwZachowajProp);
+    QCheckBox* proporcje = Kratka("ZachowajProporcje_Component", "Zac&howaj proporcje", pwZachowajProp);
     UzaleznijOdOpcji(*proporcje, wydruk_, pwDopasujDoKartki);
     QPushButton* korekta = Przycisk("btn_korekta", "Korekta", &TPanelWydruku::KorygujWielkosc);
     SledzUstawienia(*korekta, wydruk_, [this, korekta] { korekta->setToolTip(OpisKorekty(wydruk_.Korekta())); });
 
-    return Grupa("Rozmiar", {{Wybor("&Oryginaly rozmiar", pwOryginalnyRozmiar), korekta},
+    return Grupa("Rozmiar", {{Wybor("OryginalnyRozmiar_Component", "&Oryginaly rozmiar", pwOryginalnyRozmiar), korekta},
                              {wgSkali, skala},
-                             {Wybor("&Dopasuj ->", pwDopasujDoKartki), proporcje}});
+                             {Wybor("DopasujDoKartki_Component", "&Dopasuj ->", pwDopasujDoKartki), proporcje}});
 }
 
 QWidget* TPanelWydruku::GrupaUkladu() {
-    return Grupa("Układ kartki", {{Wybor("P&ionowo", pwPoziomo, true)},
-                                  {Wybor("Po&ziomo", pwPoziomo)},
-                                  {Kratka("D&wie strony razem", pwDwieStrony)},
+    return Grupa("Układ kartki", {{Wybor("Pionowo_Component", "P&ionowo", pwPoziomo, true)},
+                                  {Wybor("Poziomo_Component", "Po&ziomo", pwPoziomo)},
+                                  {Kratka("DwieStrony_Component", "D&wie strony razem", pwDwieStrony)},
                                   {Przycisk("btn_przes2", "Przesunięcie", &TPanelWydruku::PrzesunDrugaStrone)}});
 }
 
 QWidget* TPanelWydruku::GrupaPrzesuniec() {
-    QSpinBox* wPrawo = Licznik("edit_przesWPrawo", tParametrWydruku::PrzesWPrawo, przyrostekMm);
-    QSpinBox* wDol = Licznik("edit_przesWDol", tParametrWydruku::PrzesWDol, przyrostekMm);
+    QSpinBox* wPrawo = Licznik("PrzesWPrawo_Component", tParametrWydruku::PrzesWPrawo, przyrostekMm);
+    QSpinBox* wDol = Licznik("PrzesWDol_Component", tParametrWydruku::PrzesWDol, przyrostekMm);
     QLabel* podpisPrawo = Podpis({}, wPrawo);
     QLabel* podpisDol = Podpis({}, wDol);
     SledzUstawienia(*podpisPrawo, wydruk_, [this, podpisPrawo, podpisDol] {
@@ -123,37 +123,37 @@ QWidget* TPanelWydruku::GrupaPrzesuniec() {
         podpisPrawo->setText(odBrzegu ? "lewy marg&ines :" : "Przesunięcie: (-) lewo, (+) prawo:");
         podpisDol->setText(odBrzegu ? "&górny margines :" : "Przesunięcie: (-) góra, (+) dół:");
     });
-    QCheckBox* usun = Kratka("Usuń or&yginalny lewy i górny margines", pwUsunMarg);
+    QCheckBox* usun = Kratka("UsunMargines", "Usuń or&yginalny lewy i górny margines", pwUsunMarg);
     UzaleznijOdOpcji(*usun, wydruk_, pwDopasujDoKartki, true);
-    QCheckBox* orientacja = Kratka("Także orientację", pwOsobnoOrientacjaStrony);
+    QCheckBox* osobno = Kratka("KazdaStronaOsobno_Component", "Ustaw k&ażdą stronę osobo", pwKazdaStronaOsobno);
+    QCheckBox* orientacja = Kratka("OsobnoOrientacjaStrony", "Także orientację", pwOsobnoOrientacjaStrony);
     UzaleznijOdOpcji(*orientacja, wydruk_, pwKazdaStronaOsobno);
 
-    return Grupa("Położenie na kartce", {{podpisPrawo, wPrawo},
-                                         {podpisDol, wDol},
-                                         {usun},
-                                         {Kratka("Ustaw k&ażdą stronę osobo", pwKazdaStronaOsobno), orientacja}});
+    return Grupa("Położenie na kartce", {{podpisPrawo, wPrawo}, {podpisDol, wDol}, {usun}, {osobno, orientacja}});
 }
 
 QWidget* TPanelWydruku::GrupaStron() {
-    QSpinBox* od = Licznik("edit_odStrony", tParametrWydruku::OdStrony);
-    QSpinBox* doStrony = Licznik("edit_doStrony", tParametrWydruku::DoStrony);
-    QSpinBox* kopie = Licznik("edit_ilKopii", tParametrWydruku::IlKopii);
-    QCheckBox* odwrotnie = Kratka("Parzyste odwrotnie", pwParzysteOdwrotnie);
+    QSpinBox* od = Licznik("OdStrony_Component", tParametrWydruku::OdStrony);
+    QSpinBox* doStrony = Licznik("DoStrony_Component", tParametrWydruku::DoStrony);
+    QSpinBox* kopie = Licznik("IlKopii_Component", tParametrWydruku::IlKopii);
+    QCheckBox* nieparzyste = Kratka("NajpierwNiepar", "Na&jpierw nieparzyste", pwNajpierwNiepar);
+    QCheckBox* odwrotnie = Kratka("ParzysteOdwrotnie", "Parzyste odwrotnie", pwParzysteOdwrotnie);
     UzaleznijOdOpcji(*odwrotnie, wydruk_, pwNajpierwNiepar);
 
-    return Grupa("Strony", {{Podpis("od &strony:", od), od, Kratka("Na&jpierw nieparzyste", pwNajpierwNiepar),
-                             Podpis("il&.kopii:", kopie), kopie},
+    return Grupa("Strony", {{Podpis("od &strony:", od), od, nieparzyste, Podpis("il&.kopii:", kopie), kopie},
                             {Podpis("do strony:", doStrony), doStrony, odwrotnie}});
 }
 
-QCheckBox* TPanelWydruku::Kratka(const QString& napis, TCoWWydruku opcja) {
+QCheckBox* TPanelWydruku::Kratka(const QString& nazwa, const QString& napis, TCoWWydruku opcja) {
     auto* kratka = new QCheckBox(napis);
+    kratka->setObjectName(nazwa);
     PowiazOpcje(*kratka, wydruk_, opcja);
     return kratka;
 }
 
-QRadioButton* TPanelWydruku::Wybor(const QString& napis, TCoWWydruku opcja, bool odwrotnie) {
+QRadioButton* TPanelWydruku::Wybor(const QString& nazwa, const QString& napis, TCoWWydruku opcja, bool odwrotnie) {
     auto* wybor = new QRadioButton(napis);
+    wybor->setObjectName(nazwa);
     PowiazOpcje(*wybor, wydruk_, opcja, odwrotnie);
     return wybor;
 }

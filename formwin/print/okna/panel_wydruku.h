@@ -29,8 +29,8 @@ private:
     QWidget* GrupaPrzesuniec();
     QWidget* GrupaStron();
 
-    QCheckBox* Kratka(const QString& napis, TCoWWydruku opcja);
-    QRadioButton* Wybor(const QString& napis, TCoWWydruku opcja, bool odwrotnie = false);
+    QCheckBox* Kratka(const QString& nazwa, const QString& napis, TCoWWydruku opcja);
+    QRadioButton* Wybor(const QString& nazwa, const QString& napis, TCoWWydruku opcja, bool odwrotnie = false);
     QSpinBox* Licznik(const QString& nazwa, tParametrWydruku parametr, const QString& przyrostek = {});
     QPushButton* Przycisk(const QString& nazwa, const QString& napis, void (TPanelWydruku::*dzialanie)());
 

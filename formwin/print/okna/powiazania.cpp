@@ -5,7 +5,7 @@
 
 void SledzUstawienia(QWidget& kontrolka, TWydrukFormul& wydruk, const std::function<void()>& pokaz) {
     pokaz();
-    QObject::connect(&wydruk, &TWydrukFormul::ZmienionoUstawienia, &kontrolka, pokaz);
+    QObject::connect(&wydruk, &TWydrukFormul::AktualizujKontrolki, &kontrolka, pokaz);
 }
 
 void PowiazOpcje(QAbstractButton& przycisk, TWydrukFormul& wydruk, TCoWWydruku opcja, bool odwrotnie) {

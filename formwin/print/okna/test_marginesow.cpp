@@ -59,13 +59,13 @@ Tform_test::Tform_test(QWidget* rodzic)
                              "i wpisz poniżej obie odległości w milimetrach."));
     uklad->addRow(drukuj);
     uklad->addRow("&Górny margines", gorny_);
-    uklad->addRow("&Dolny margines", dolny_);
+    uklad->addRow("&DolnyMargines margines", dolny_);
     uklad->addRow(NowePrzyciski(*this, kontekstPomocy));
 }
 
 void Tform_test::UstawMarginesy(tMarginesy marginesy) {
-    gorny_->setValue(marginesy.Gorny);
-    dolny_->setValue(marginesy.Dolny);
+    gorny_->setValue(marginesy.GornyMargines);
+    dolny_->setValue(marginesy.DolnyMargines);
 }
 
 tMarginesy Tform_test::DajMarginesy() const {

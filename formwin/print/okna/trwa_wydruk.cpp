@@ -36,7 +36,11 @@ Tform_TrwaWydruk::Tform_TrwaWydruk(QWidget* rodzic, std::function<void()> przerw
 }
 
 void Tform_TrwaWydruk::UstawTekst(Tekst ktory, const QString& tekst) {
-    (ktory == Tekst::Formularz ? formularz_ : ktory == Tekst::Opis ? opis_ : drukarka_)->setText(tekst);
+    switch (ktory) {
+    case Tekst::Formularz: formularz_->setText(tekst); break;
+    case Tekst::Opis: opis_->setText(tekst); break;
+    case Tekst::Drukarka: drukarka_->setText(tekst); break;
+    }
 }
 
 void Tform_TrwaWydruk::UstawStrone(int strona) {

@@ -20,7 +20,7 @@ TWidokWydruku::TWidokWydruku(TWydrukFormul& wydruk, QWidget* rodzic) : QFrame(ro
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setMinimumSize(najmniejszyWidok);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(&wydruk, &TWydrukFormul::ZmienionoPodglad, this, &TWidokWydruku::Odswiez);
+    connect(&wydruk, &TWydrukFormul::OdswiezPodglad, this, &TWidokWydruku::Odswiez);
 }
 
 QSize TWidokWydruku::sizeHint() const {

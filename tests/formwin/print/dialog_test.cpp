@@ -77,25 +77,25 @@ TEST_F(PrintDialogTest, EachControlSetsItsOwnOption) {
         EXPECT_NE(Dialog().Wydruk().Opcja(option), before) << text;
     }
     EXPECT_FALSE(Button(Dialog(), "Usuń oryginalny lewy i górny margines").isChecked()) << "fitting cleared it";
-    EXPECT_EQ(Number("edit_odStrony").maximum(), 2) << "double sheets";
+    EXPECT_EQ(Number("OdStrony_Component").maximum(), 2) << "double sheets";
 }
 
 TEST_F(PrintDialogTest, PrintingMarksTheDocumentAndKeepsItsRange) {
-    EXPECT_EQ(Number("edit_doStrony").value(), 3);
-    Number("edit_odStrony").setValue(2);
-    Number("edit_doStrony").setValue(0);
-    Number("edit_ilKopii").setValue(2);
-    QTest::keyClick(&Number("edit_ilKopii"), Qt::Key_Return);
+    EXPECT_EQ(Number("DoStrony_Component").value(), 3);
+    Number("OdStrony_Component").setValue(2);
+    Number("DoStrony_Component").setValue(0);
+    Number("IlKopii_Component").setValue(2);
+    QTest::keyClick(&Number("IlKopii_Component"), Qt::Key_Return);
 
     EXPECT_FALSE(MaWydruk(document));
     EXPECT_TRUE(document->BylWydruk());
     EXPECT_EQ(PagesOnSheets(PdfFile(pdfPath)), "2 2");
-    EXPECT_EQ(Number("edit_odStrony").value(), 2);
-    EXPECT_EQ(Number("edit_ilKopii").value(), 2);
+    EXPECT_EQ(Number("OdStrony_Component").value(), 2);
+    EXPECT_EQ(Number("IlKopii_Component").value(), 2);
 
-    Number("edit_ilKopii").setValue(5);
+    Number("IlKopii_Component").setValue(5);
     Click("Anuluj");
-    EXPECT_EQ(Number("edit_ilKopii").value(), 2);
+    EXPECT_EQ(Number("IlKopii_Component").value(), 2);
 }
 
 TEST_F(PrintDialogTest, WhatWasNotPrintedIsNotMarkedAsPrinted) {
@@ -117,9 +117,11 @@ TEST_F(PrintDialogTest, ARunningJobHoldsItsDocumentAndRefusesAnother) {
         EXPECT_FALSE(ZamknijWydrukFormularza(document));
         messages.WillAnswer(platform::Answer::Yes);
         DrukujFormularz(document);
+        Button(Tform_test(), "Drukowanie linii testowych").click();
     });
     Click("Drukuj");
     EXPECT_THAT(messages.Texts, testing::Contains("Proszę poczekać na zakończenie wydruku !"));
+    EXPECT_EQ(messages.Texts.last(), "Proszę poczekać na zakończenie wydruku innego formularza !");
     EXPECT_EQ(PdfFile(pdfPath).PageCount(), 3);
 }
 

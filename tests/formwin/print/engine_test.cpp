@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +49,29 @@ TEST_F(PrintTest, EveryFormPrintsWholeOnA4WithItsValuesAsText) {
     }
 }
 
+TEST_F(PrintTest, EveryFormsBookletHoldsEachPageOnceAndWhole) {
+    constexpr int dotsPerInch = 50;
+    constexpr int scale = 69; // percent: a double sheet of A3 with its margins on A4
+    const QRectF withinReach = QRectF(QPointF(), landscape) - QMarginsF(4, 4, 4, 4);
+    for (const trNazw& module : RejestrModulow().ModulyFormularzy) {
+        SCOPED_TRACE(module.Nazwa.toStdString());
+        Open(module.Nazwa);
+        engine->SetParametry(domyslneParametryWydruku | pwDwieStrony | pwPoziomo | pwWgSkali);
+        engine->UstawParametr(Skala, scale);
+        const PdfFile pdf = Print();
+
+        const int pageCount = document->DajParamFormul().IloscStron();
+        QString pages = PagesOnSheets(pdf).remove(' ');
+        std::ranges::sort(pages);
+        EXPECT_EQ(pages, QString("1234").left(pageCount));
+        for (int sheet = 1; sheet <= pdf.PageCount(); ++sheet) {
+            const QRectF ink = pdf.InkBox(sheet, dotsPerInch);
+            EXPECT_TRUE(withinReach.contains(ink));
+            EXPECT_TRUE(pageCount % 2 == 1 || ink.width() > portrait.width()) << "side by side";
+        }
+    }
+}
+
 // PIT-37's frame is 190 mm wide. Page 1 starts 10 mm from the left edge and 8 mm from the top, page 2 at 5 mm.
 TEST_F(PrintTest, OriginalSizeIsTrueToTheMillimetre) {
     const PdfFile pdf = Print();
@@ -77,7 +103,7 @@ TEST_F(PrintTest, ShiftScaleAndCorrectionMoveAValueAsArithmeticSays) {
 
 TEST_F(PrintTest, FittingFillsWhatThePrinterCanReach) {
     SelectPages(1, 1);
-    engine->UstawMarginesy({.Gorny = 20, .Dolny = 137});
+    engine->UstawMarginesy({.GornyMargines = 20, .DolnyMargines = 137});
     engine->UstawOpcje(pwDopasujDoKartki, true);
     const QRectF stretched = Print().InkBox(1);
     EXPECT_NEAR(stretched.width(), 210, tolerance);
@@ -205,7 +231,15 @@ TEST_F(PrintTest, StoredSettingsFallBackAndAreKeptWithinLimits) {
     EXPECT_EQ(engine->DajParametr(Skala), 75);
     EXPECT_EQ(engine->DajParametr(IlKopii), 9);
     EXPECT_EQ(engine->DajParametr(PrzesWPrawo), 0);
-    EXPECT_EQ(engine->Ustawienia().Marginesy.Gorny, 6);
+    EXPECT_EQ(engine->Ustawienia().Marginesy.GornyMargines, 6);
+}
+
+TEST_F(PrintTest, AQueueThatIsGoneFailsItsJob) {
+    QPrinter gone;
+    const std::unique_ptr<tWyjscie> queue = WyjscieDoKolejki(gone);
+    queue->DodajKartke(gone.pageLayout(), [](QPainter&) {});
+    EXPECT_THAT([&] { queue->ZakonczZadanie(); },
+                testing::ThrowsMessage<EPrinter>("Wybrana drukarka nie jest sprawna"));
 }
 
 TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {

@@ -20,6 +20,16 @@ TEST(PrintOptions, KeepExactlyOneSizeMode) {
         EXPECT_EQ(UzgodnijParametry(each.Asked, each.Before).toInt(), each.After.toInt()) << each.Asked.toInt();
 }
 
+TEST(PrintOptions, ACoarsePrinterGetsLighterAndThenUprightLetters) {
+    using enum tFlagaDruku;
+    const auto letters = [](int dotsPerInch) {
+        return FlagiDrukarki(PochyleWartosci | TekstySzybkie, dotsPerInch, {}) & ~tFlagiDruku(KopiujPioro);
+    };
+    EXPECT_EQ(letters(300), PochyleWartosci);
+    EXPECT_EQ(letters(240), PochyleWartosci | LzejszeCzcionki);
+    EXPECT_EQ(letters(239), LzejszeCzcionki);
+}
+
 TEST(PageOrder, SplitsOddAndEvenPagesOnlyWhenAsked) {
     const struct {
         int First, Last;
@@ -42,7 +52,7 @@ TEST(PageOrder, SplitsOddAndEvenPagesOnlyWhenAsked) {
 TEST(Paper, MeasuredMarginsNarrowThePrintersOwnAlongTheFormsHeight) {
     const auto printable = [](QPageLayout::Orientation orientation) {
         const QPageLayout paper(QPageSize(QPageSize::A4), orientation, {4, 4, 4, 4}, QPageLayout::Millimeter);
-        return ZmierzKartke(paper, {.Gorny = 2, .Dolny = 12}).PoleDruku;
+        return ZmierzKartke(paper, {.GornyMargines = 2, .DolnyMargines = 12}).PoleDruku;
     };
     EXPECT_EQ(printable(QPageLayout::Portrait), QRectF(QPointF(40, 40), QPointF(2060, 2850)));
     EXPECT_EQ(printable(QPageLayout::Landscape), QRectF(QPointF(40, 40), QPointF(2850, 2060)));

@@ -74,6 +74,7 @@ protected:
         engine->UstawParametr(tParametrWydruku::DoStrony, last);
     }
 
+    PrivateHome home;
     InstalledProgram program;
     QString pdfPath = program.Path("wydruk.pdf");
     MessageLog messages;
