@@ -11,6 +11,11 @@ QString CzescWartosci(const QString& tekst);
 QString DajSlowo(const QString& tekst, int& pozycja, QStringView ograniczniki);
 void UsunSlowo(QString& tekst, int pozycja, QStringView ograniczniki);
 
+/// Equal but for letter case, as the names of sections, keys, files and aliases are.
+inline bool TaSamaNazwa(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 /// Puts zeros in front, up to the width.
 QString UzupelnijZerami(const QString& tekst, int szerokosc);
 

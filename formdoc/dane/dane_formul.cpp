@@ -18,7 +18,7 @@ void tDaneFormul::Wyczysc() {
     stronica_ = 0;
     sluchacze_.Clear();
     Nazwy.WczytajAtrybuty({});
-    UniewaznijKopieWartosci();
+    ZwolnijBlok();
 }
 
 void tDaneFormul::UstawIloscStronic(int ilosc) {
@@ -36,7 +36,7 @@ void tDaneFormul::UstawBiezacaStronice(int stronica) {
     if (stronica == stronica_ || !DajStronice(stronica))
         return;
     stronica_ = static_cast<quint16>(stronica);
-    UniewaznijKopieWartosci();
+    ZwolnijBlok();
 }
 
 const tRekordWartosci* tDaneFormul::Rekord(TNrPola klucz) const {
@@ -84,7 +84,7 @@ bool tDaneFormul::UstawJednaWartosc(TNrPola klucz, const QString& tekst, const Q
         return false;
 
     Zmieniony = true;
-    UniewaznijKopieWartosci();
+    ZwolnijBlok();
     if (Zestaw)
         Zestaw->ZmianaPola(Alias, klucz.Pole);
     if (!noweZero)
@@ -106,7 +106,7 @@ void tDaneFormul::UstawWzor(TNrPola klucz, const QString& wzor) {
 bool tDaneFormul::UstawTekstDodatkowy(TNrPola klucz, const std::optional<QString>& tekst) {
     if (!DajStronice(klucz.Stronica) || !stronice_[klucz.Stronica].UstawTekstDodatkowy(klucz.Pole, tekst))
         return false;
-    UniewaznijKopieWartosci();
+    ZwolnijBlok();
     return true;
 }
 
@@ -117,6 +117,6 @@ void tDaneFormul::PodlaczZdarzenieZmiany(tZdarzenieZmiany sluchacz, bool dodaj) 
         UsunZdarzenie(sluchacze_, sluchacz);
 }
 
-void tDaneFormul::UniewaznijKopieWartosci() {
+void tDaneFormul::ZwolnijBlok() {
     kopiaWartosci_ = {};
 }

@@ -85,7 +85,8 @@ public:
 private:
     const tRekordWartosci* Rekord(TNrPola klucz) const;
     bool UstawJednaWartosc(TNrPola klucz, const QString& tekst, const QString& wzor);
-    void UniewaznijKopieWartosci();
+    /// Drops the copy of the values, which the next DajBlokDanych builds anew.
+    void ZwolnijBlok();
     std::intptr_t OdpowiedzOStronicy(const tPytanieDostepu& pytanie) const;
     tStanyDokumentu StanDokumentu() const;
 

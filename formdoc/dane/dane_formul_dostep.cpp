@@ -2,6 +2,7 @@
 
 #include "formdoc/dane/dane_formul.h"
 
+#include "arvlib/core/teksty.h"
 #include "formdoc/dane/blok_wartosci.h"
 #include "formdoc/dane/haki_zestawu.h"
 #include "formdoc/dane/wywolania.h"
@@ -10,7 +11,7 @@ using enum tPolecenieDostepu;
 
 platform::Handle tDaneFormul::DajBlokDanych(tTrybBloku tryb) {
     if (std::exchange(trybBloku_, tryb) != tryb)
-        UniewaznijKopieWartosci();
+        ZwolnijBlok();
 
     if (NumerInterfejsu < interfejsZDeskryptorem) {
         if (!kopiaWartosci_)
@@ -28,7 +29,7 @@ platform::Handle tDaneFormul::DajBlokDanych(tTrybBloku tryb) {
 
 std::intptr_t tDaneFormul::DostepDanych(const tPytanieDostepu& pytanie) {
     if (pytanie.Polecenie == WlasnyAlias)
-        return pytanie.Alias && !Alias.isEmpty() && pytanie.Alias->compare(Alias, Qt::CaseInsensitive) == 0;
+        return pytanie.Alias && !Alias.isEmpty() && TaSamaNazwa(*pytanie.Alias, Alias);
     if (pytanie.Polecenie == PolozeniePola)
         return 0;
     if (pytanie.Alias) {

@@ -12,7 +12,6 @@ constexpr char znacznikDokumentu[] = "\x02";
 
 constexpr int najstarszaWersjaUzytkowa = -9;
 constexpr int dlugoscOpisu = 255;
-constexpr int cyfryRoku = 4;
 
 QString TekstBleduLadowania(const QString& modul, platform::LoadError blad, bool cichy) {
     const QString pelnaNazwa = PelnaNazwaModulu(modul);
@@ -33,19 +32,24 @@ TCustomFormul::~TCustomFormul() = default;
 void TCustomFormul::Inicjuj(const QString& nazwa, int numer, bool cichy) {
     static quint32 ostatniNumer = 0;
     Numer = ++ostatniNumer;
-    NazwaFormularza = nazwa;
-    NumerFormularza = numer;
     dane_->UstawWartosc(IdPola(0), znacznikDokumentu);
     dane_->Zmieniony = false;
 
-    paramFormul_->NazwaFormularza = NazwaFormularzaModulu(nazwa);
-    paramFormul_->PelnaNazwaFormularza = PelnaNazwaModulu(nazwa);
-    paramFormul_->NazwaZbioruDLL = NazwaZbioruDLLModulu(nazwa);
-    const platform::LoadError blad = paramFormul_->Wczytaj();
+    const platform::LoadError blad = UstawFormularz(nazwa, numer);
     if (ModulZaladowany())
         PoznajFormularz();
     else if (!nazwa.trimmed().isEmpty())
         TekstBledu = TekstBleduLadowania(nazwa, blad, cichy);
+}
+
+platform::LoadError TCustomFormul::UstawFormularz(const QString& nazwa, int numer) {
+    NazwaFormularza = nazwa;
+    NumerFormularza = numer;
+    paramFormul_->KluczRejestru = nazwa.toUpper();
+    paramFormul_->NazwaFormularza = NazwaFormularzaModulu(nazwa);
+    paramFormul_->PelnaNazwaFormularza = PelnaNazwaModulu(nazwa);
+    paramFormul_->NazwaZbioruDLL = NazwaZbioruDLLModulu(nazwa);
+    return paramFormul_->Wczytaj();
 }
 
 void TCustomFormul::PoznajFormularz() {

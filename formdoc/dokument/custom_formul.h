@@ -23,6 +23,7 @@ using tZdarzenieObliczen = TMetoda<TCustomFormul&>;
 using TRBledyEvent = std::function<void(TCustomFormul& formularz, bool saKomunikaty)>;
 
 inline constexpr char formatDatyFormularza[] = "yyyyMMdd";
+inline constexpr int cyfryRoku = 4;
 
 enum class tPlikPomocy { Strona = 1, Archiwum = 2 };
 
@@ -45,6 +46,8 @@ public:
 
     /// Loads the module and learns the form from it. With `cichy` a missing file leaves TekstBledu empty.
     virtual void Inicjuj(const QString& nazwa, int numer, bool cichy);
+    /// The file of the form's settings; it must be named before Inicjuj.
+    void UstawIniFileName(const QString& plik) { paramFormul_->IniFileName = plik; }
     bool ModulZaladowany() const { return static_cast<bool>(Modul()); }
 
     tDaneFormul& Dane() const { return *dane_; }
@@ -76,6 +79,15 @@ public:
     QString DajOpis() const { return opis_.isEmpty() ? OpisZModulu() : opis_; }
     void UstawOpis(const QString& opis) { opis_ = opis; }
     QString DajAlias() const { return dane_->Alias; }
+    void UstawAlias(const QString& alias) { dane_->Alias = alias; }
+    /// The annexes that the form can have, as lines a_<alias>=<form> and opis_<alias>=<description>.
+    QStringList DajListe83() const { return Modul().Aliasy(Blok()); }
+    /// The form's dependency lines (formdoc/zestaw/zaleznosci.h).
+    QStringList DajListe84() const { return Modul().Zaleznosci(Blok()); }
+
+    /// Not 0 for an annex of a set.
+    int Ukryty() const { return ukryty_; }
+    void UstawUkryty(bool ukryty) { ukryty_ = ukryty ? 1 : 0; }
     bool BylWydruk() const { return bylWydruk_; }
     /// A first print is a change worth saving.
     void UstawBylWydruk(bool byl);
@@ -137,9 +149,13 @@ public:
     // until the calculated amount itself changes.
 
     bool Oblicz(const tZlecenieObliczen& zlecenie);
+    /// From a field to the end. With `trybZakresu` all their values are first put into their display form.
+    bool ObliczZakres(TNrPola zmienione, TNrPola od, bool trybZakresu);
     /// After one field was edited.
     bool PrzeliczPoZmianie(TNrPola zmienione);
-    /// After many were: formats and calculates every field.
+    /// After many were, none of them before `od`.
+    bool PrzeliczPoZmianieZakresu(TNrPola zmienione, TNrPola od);
+    /// Formats and calculates every field.
     bool ObliczCaly();
     /// The same, but what was typed over calculated values gives way.
     bool ObliczOdNowa();
@@ -153,7 +169,8 @@ public:
     /// Only formats the fields that lines of a text export name.
     void ObliczWzory(const QStringList& linie);
     /// Only renews the second texts of a range; true when one changed.
-    bool Kontroluj(TNrPola od = calyFormularz, TNrPola doPola = calyFormularz, TNrPola zmienione = zadnePole);
+    bool Kontroluj(TNrPola od, TNrPola doPola, TNrPola zmienione);
+    bool KontrolujCaly(TNrPola zmienione) { return Kontroluj(calyFormularz, calyFormularz, zmienione); }
     /// Replaces the messages by those of this field and answers their number.
     int SprawdzPole(TNrPola klucz);
 
@@ -163,7 +180,13 @@ public:
     int Zagniezdzenie() const;
     /// For the set.
     TObliczenia& Obliczenia() const { return *obliczenia_; }
-    /// Brings SkalaPodatkowa and StawkiZUS up to date.
+
+    /// The tax tables, as the key=value lines that the module gets.
+    const QStringList& SkalaPodatkowa() const { return skalaPodatkowa_; }
+    const QStringList& StawkiZUS() const { return stawkiZUS_; }
+    void UstawSkalePodatkowa(const QStringList& linie) { skalaPodatkowa_ = linie; }
+    void UstawStawkiZUS(const QStringList& linie) { stawkiZUS_ = linie; }
+    /// Brings them up to date.
     virtual void PrzedObliczeniem() {}
 
     void PodlaczZdarzenieObliczen(tZdarzenieObliczen sluchacz, bool dodaj);
@@ -179,11 +202,14 @@ public:
     /// An empty section saves a new document. True only when all of it is on the disk.
     bool Zapisz(int rok, int miesiac, const QString& opis, const QString& sekcja, const QString& katalog);
     /// Answers whether the document existed and is gone; `opis` receives its description.
-    virtual bool UsunZBazy(const QString& sekcja, const QString& katalog, QString* opis = nullptr);
+    bool UsunZBazy(const QString& sekcja, const QString& katalog, QString* opis = nullptr);
+    /// The folder of its base.
+    QString DajKatalog() const { return katalog_; }
+    void UstawKatalog(const QString& katalog) { katalog_ = katalog; }
     /// The section of the n-th document of a base.
     virtual QString NazwaSekcji(int numer) const;
-    /// Another open instance of the same saved document.
-    virtual bool JestPodobny(const TCustomFormul& inny) const;
+    /// The other open instances of the same saved document.
+    QList<TCustomFormul*> ZbierzPodobne() const;
 
     // ---- Plain state ----
 
@@ -191,7 +217,6 @@ public:
     int NumerFormularza = 0; ///< among the live documents of this form
     quint32 Numer = 0;       ///< unique in this run
     QString KluczFormularza; ///< its section in the base
-    QString Katalog;         ///< of its base
     QString TekstBledu;      ///< why the module was not loaded
     QString NieczytelnyPlik;
     QString CzasZapisu;     ///< yyyymmddhhmmss
@@ -200,7 +225,6 @@ public:
     bool ZBazy = false; ///< it has a saved copy
     bool Edycja = true;
     bool Zatwierdzony = false;
-    int Ukryty = 0; ///< not 0 for an annex of a set
     bool ZamknijBezPytania = false;
     bool ObliczeniaWstrzymane = false;
     int NrPPrac = 0;
@@ -214,8 +238,6 @@ public:
 
     TListaBledow Komunikaty;
     QSet<TNrPola> PolaZablokowane; ///< no calculation changes these
-    QStringList SkalaPodatkowa;    ///< key=value lines for the module
-    QStringList StawkiZUS;
 
 protected:
     TCustomFormul();
@@ -223,17 +245,22 @@ protected:
     // What a subclass adds to the saved document.
     friend class TZapisFormularzy;
     virtual void WczytajDodatki(tBaza& /*baza*/) {}
-    /// The base is still open.
-    virtual void PoOdczycie(tBaza& /*baza*/) {}
+    /// Ends a reading.
+    virtual void ZwolnijBaze(std::unique_ptr<tBaza> baza);
     virtual void ZapiszDodatki(tBaza& /*baza*/, const QString& /*sekcja*/) {}
     /// The base is on the disk by now.
     virtual void ZapiszWSpisie(TSpisDokumentow& /*spis*/, const QString& /*opis*/) {}
+    /// Answers the description of a document that the index listed.
+    virtual std::optional<QString> UsunZeSpisu(TSpisDokumentow& /*spis*/, const QString& /*sekcja*/) { return {}; }
+    virtual bool JestPodobny(const TCustomFormul& inny) const;
     /// False when they are not on the disk.
     virtual bool ZapiszNotatkiWspolne() { return true; }
 
 private:
+    platform::LoadError UstawFormularz(const QString& nazwa, int numer);
     void PoznajFormularz();
     void WczytajNazwyPol();
+    std::unique_ptr<tBaza> OtworzBaze(const QString& opis, const QString& sekcja, const QString& katalog);
     void WczytajZBazy(tBaza& baza);
     void ZapiszDoBazy(tBaza& baza, const QString& opis);
     platform::Handle Blok() const { return dane_->DajBlokDanych(); }
@@ -243,6 +270,10 @@ private:
     std::unique_ptr<TObliczenia> obliczenia_;
 
     QString opis_;
+    QString katalog_;
+    QStringList skalaPodatkowa_;
+    QStringList stawkiZUS_;
+    int ukryty_ = 0;
     bool bylWydruk_ = false;
     bool flagaDokumentu_ = false;
     bool obliczonyPrzyOtwarciu_ = false;

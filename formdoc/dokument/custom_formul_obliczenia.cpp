@@ -9,12 +9,20 @@ bool TCustomFormul::Oblicz(const tZlecenieObliczen& zlecenie) {
     return obliczenia_->Oblicz(zlecenie);
 }
 
+bool TCustomFormul::ObliczZakres(TNrPola zmienione, TNrPola od, bool trybZakresu) {
+    return Oblicz({.Zmienione = zmienione, .Od = od, .FormatujZakres = trybZakresu});
+}
+
 bool TCustomFormul::PrzeliczPoZmianie(TNrPola zmienione) {
     return Oblicz({.Zmienione = zmienione, .Od = zmienione, .Wpisane = true});
 }
 
+bool TCustomFormul::PrzeliczPoZmianieZakresu(TNrPola zmienione, TNrPola od) {
+    return ObliczZakres(zmienione, od, true);
+}
+
 bool TCustomFormul::ObliczCaly() {
-    return Oblicz({.FormatujZakres = true});
+    return PrzeliczPoZmianieZakresu(zadnePole, calyFormularz);
 }
 
 bool TCustomFormul::ObliczOdNowa() {

@@ -23,11 +23,11 @@ void TFormularz::PrzedObliczeniem() {
 }
 
 void TFormularz::WczytajStrukPodDoch() {
-    SkalaPodatkowa = TIniFile(PlikIniProgramu()).ReadSectionValues(sekcjaSkali);
+    UstawSkalePodatkowa(TIniFile(PlikIniProgramu()).ReadSectionValues(sekcjaSkali));
 }
 
 void TFormularz::WczytajStawkiZUS() {
-    StawkiZUS = TIniFile(PlikIniProgramu()).ReadSectionValues(sekcjaStawek);
+    UstawStawkiZUS(TIniFile(PlikIniProgramu()).ReadSectionValues(sekcjaStawek));
 }
 
 void TFormularz::UstawNrPodatnika(int numer) {

@@ -12,8 +12,6 @@ public:
     void Inicjuj(const QString& nazwa, int numer, bool cichy) override;
     void PrzedObliczeniem() override;
     QString NazwaSekcji(int numer) const override;
-    bool JestPodobny(const TCustomFormul& inny) const override;
-    bool UsunZBazy(const QString& sekcja, const QString& katalog, QString* opis = nullptr) override;
 
     /// Read the tables from the program's INI file at once.
     void WczytajStrukPodDoch();
@@ -50,9 +48,11 @@ public:
 
 private:
     void WczytajDodatki(tBaza& baza) override;
-    void PoOdczycie(tBaza& baza) override;
+    void ZwolnijBaze(std::unique_ptr<tBaza> baza) override;
     void ZapiszDodatki(tBaza& baza, const QString& sekcja) override;
     void ZapiszWSpisie(TSpisDokumentow& spis, const QString& opis) override;
+    std::optional<QString> UsunZeSpisu(TSpisDokumentow& spis, const QString& sekcja) override;
+    bool JestPodobny(const TCustomFormul& inny) const override;
     bool ZapiszNotatkiWspolne() override;
     void WczytajNotatkiWspolne();
     void ZbadajModulTransferu();

@@ -23,7 +23,7 @@ tFormularze::iterator Znajdz(const TCustomFormul* formularz) {
 
 TFormularz* UtworzFormularz(const QString& modul, const QString& klucz, bool cichy, const QString& plikIni) {
     auto formularz = std::make_unique<TFormularz>();
-    formularz->DajParamFormul().IniFileName = plikIni;
+    formularz->UstawIniFileName(plikIni);
     {
         const TPodniesienie tworzenie(tDaneFormul::Tworzenie);
         formularz->Inicjuj(modul.toUpper(), NowyNumerFormularza(modul), cichy);

@@ -94,9 +94,9 @@ private:
 } // namespace
 
 QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz) {
-    if (const QString wzor = formularz.Dane().DajWzor(klucz); !wzor.isEmpty())
+    if (QString wzor = formularz.Dane().DajWzor(klucz); !wzor.isEmpty())
         return wzor;
-    const QString wartosc = formularz.DajWartosc(klucz);
+    QString wartosc = formularz.DajWartosc(klucz);
     if (wartosc.isEmpty() || !JestKwota(formularz.DajTypPola(klucz.Pole)))
         return wartosc;
     const Real kwota = KwotaZTekstu(wartosc);

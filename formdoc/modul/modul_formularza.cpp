@@ -160,10 +160,6 @@ QPoint TModulFormularza::PolozenieStrony(int strona, bool naArkuszu) const {
     return {static_cast<qint16>(StarszeSlowo(polozenie)), static_cast<qint16>(MlodszeSlowo(polozenie))};
 }
 
-int TModulFormularza::StronaArkusza(int arkusz, int polowa, bool wgTablicy) const {
-    return MlodszeSlowo(Liczba(Kod::StronaArkusza, ZeSlow(arkusz, ZBajtow(polowa, wgTablicy))));
-}
-
 tStronyArkusza TModulFormularza::Arkusz(int arkusz) const {
     const std::intptr_t strony = Liczba(Kod::Arkusz, arkusz);
     return {MlodszeSlowo(strony), StarszeSlowo(strony)};
@@ -199,27 +195,6 @@ void TModulFormularza::PrzerwijRysowanie(tIdOkna okno) const {
     Liczba(Kod::PrzerwijRysowanie, static_cast<std::intptr_t>(okno));
 }
 
-void TModulFormularza::PrzerwijWszystko() const {
-    Liczba(Kod::PrzerwijWszystko);
-}
-
-bool TModulFormularza::RysowanieTrwa(tIdOkna okno) const {
-    return Liczba(Kod::RysowanieTrwa, static_cast<std::intptr_t>(okno)) != 0;
-}
-
-int TModulFormularza::UstawOdstepSprawdzania(tIdOkna okno, quint8 odstep) const {
-    constexpr int bitySlowa = 16;
-    return Bajt(Liczba(Kod::UstawOdstepSprawdzania, static_cast<std::intptr_t>(okno << bitySlowa | odstep)), 0);
-}
-
-QString TModulFormularza::CzcionkaTekstow() const {
-    return Tekst(Kod::CzcionkaTekstow);
-}
-
-QString TModulFormularza::CzcionkaPol() const {
-    return Tekst(Kod::CzcionkaPol);
-}
-
 void TModulFormularza::UstawCzcionkeTekstow(const QString& nazwa) const {
     Liczba(Kod::UstawCzcionkeTekstow, ZAdresu(&nazwa));
 }
@@ -239,14 +214,6 @@ QColor TModulFormularza::KolorDomyslny(int numer) const {
 
 bool TModulFormularza::UstawKolor(int numer, const QColor& kolor) const {
     return Liczba(Kod::UstawKolor, ZCzterechBajtow(numer, kolor.red(), kolor.green(), kolor.blue())) == 1;
-}
-
-void TModulFormularza::UstawStopke(const std::optional<QString>& tekst) const {
-    Liczba(Kod::UstawStopke, ZAdresu(tekst ? &*tekst : nullptr));
-}
-
-void TModulFormularza::UstawSzerokoscStopki(int szerokosc) const {
-    Liczba(Kod::UstawSzerokoscStopki, szerokosc);
 }
 
 // ---- Fields ----
@@ -289,10 +256,6 @@ QStringList TModulFormularza::ListaWyboru(Handle dane, quint16 pole) const {
     return Linie(Kod::ListaWyboru, ZeSlow(dane, pole));
 }
 
-QStringList TModulFormularza::RekordyPol(Handle dane, quint16 pole) const {
-    return Linie(Kod::RekordyPol, ZeSlow(dane, pole));
-}
-
 QString TModulFormularza::ProceduraPola(Handle dane, quint16 pole) const {
     return Tekst(Kod::ProceduraPola, ZeSlow(dane, pole));
 }
@@ -313,22 +276,8 @@ QStringList TModulFormularza::GrupyTekstow() const {
     return Linie(Kod::GrupyTekstow);
 }
 
-QStringList TModulFormularza::WartosciGrupTekstow() const {
-    return Linie(Kod::WartosciGrupTekstow);
-}
-
-QStringList TModulFormularza::GrupaPola(quint16 pole) const {
-    return Linie(Kod::GrupaPola, pole);
-}
-
 QStringList TModulFormularza::TekstyGrupy(const QString& grupa) const {
     return Linie(Kod::TekstyGrupy, ZAdresu(&grupa));
-}
-
-Real TModulFormularza::TekstNaKwote(const QString& tekst) const {
-    const GlobalBlock blok = Blok(Kod::TekstNaKwote, GlobalBlock::OfText(tekst).Get());
-    const Real* kwota = blok.Record<Real>();
-    return kwota ? *kwota : 0;
 }
 
 // ---- A document ----

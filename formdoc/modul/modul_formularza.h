@@ -4,7 +4,6 @@
 #include "contract/obliczenia.h"
 #include "contract/pole.h"
 #include "formdoc/dane/klucze_pol.h"
-#include "platform/real.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -83,7 +82,7 @@ struct tKomunikatOPolu {
     tRodzajKomunikatu Rodzaj{};
 };
 
-/// A module's three entries as typed questions: the only place in the program that packs their parameters.
+/// The questions that the program asks through a module's three entries; only here are their parameters packed.
 /// It does not keep the library loaded. Without an entry, every answer is 0, false or empty.
 /// `dane` is always tDaneFormul::DajBlokDanych, `zadanie` a block of a tZadanieObliczen.
 class TModulFormularza {
@@ -131,32 +130,21 @@ public:
     int StronNaStronice() const;
     /// The page's offset on its paper: from the first table, or from the one for double sheets.
     QPoint PolozenieStrony(int strona, bool naArkuszu) const;
-    /// Without `wgTablicy` the answer is `arkusz` itself.
-    int StronaArkusza(int arkusz, int polowa, bool wgTablicy = true) const;
     tStronyArkusza Arkusz(int arkusz) const;
     /// The module's lines on which pages are printed upside down.
     QStringList OrientacjeStron() const;
     /// QRect(x1, y1, x2 - x1, y2 - y1); empty for a page that the form lacks.
     QRect ZasiegStrony(int strona) const;
 
-    // Painting. Fonts, colours and the footer are shared by all documents of the module: set them before each paint.
+    // Painting. Fonts and colours are shared by all documents of the module: set them before each paint.
     tWynikMalowania Maluj(const tMalowanieStrony& malowanie) const;
     void PrzerwijRysowanie(tIdOkna okno) const;
-    void PrzerwijWszystko() const;
-    bool RysowanieTrwa(tIdOkna okno) const;
-    /// Answers the old value.
-    int UstawOdstepSprawdzania(tIdOkna okno, quint8 odstep) const;
-    QString CzcionkaTekstow() const;
-    QString CzcionkaPol() const;
     void UstawCzcionkeTekstow(const QString& nazwa) const;
     void UstawCzcionkePol(const QString& nazwa) const;
     /// Colours are counted from 1.
     int IloscKolorow() const;
     QColor KolorDomyslny(int numer) const;
     bool UstawKolor(int numer, const QColor& kolor) const;
-    /// No text brings back the form's own footer.
-    void UstawStopke(const std::optional<QString>& tekst) const;
-    void UstawSzerokoscStopki(int szerokosc) const;
 
     // Fields. Box 0 means any.
     tPolozeniePola PolozeniePola(quint16 pole, int kratka) const;
@@ -166,16 +154,12 @@ public:
     QStringList OpisPola(quint16 pole, int kratka, int strona) const;
     QString FormatDaty(quint16 pole) const;
     QStringList ListaWyboru(Handle dane, quint16 pole) const;
-    QStringList RekordyPol(Handle dane, quint16 pole) const;
     /// A name, then a blank and arguments if there are any.
     QString ProceduraPola(Handle dane, quint16 pole) const;
     std::optional<tSpisNazwPol> NazwyPol() const;
     QStringList AtrybutyPol(Handle dane) const;
     QStringList GrupyTekstow() const;
-    QStringList WartosciGrupTekstow() const;
-    QStringList GrupaPola(quint16 pole) const;
     QStringList TekstyGrupy(const QString& grupa) const;
-    Real TekstNaKwote(const QString& tekst) const;
 
     // A document.
     int Rok(Handle dane) const;

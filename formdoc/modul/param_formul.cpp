@@ -95,8 +95,10 @@ void TParamFormul::WczytajUstawienia() {
     czcionkaFormul_ = ini.ReadString(NazwaSekcji, kluczCzcionkiFormul + NazwaFormularza, czcionkaFormul_);
     czcionkaPol_ = ini.ReadString(NazwaSekcji, kluczCzcionkiPol + NazwaFormularza, czcionkaPol_);
     CzasDlaLupy = ini.ReadInteger(NazwaSekcji, kluczLupy, CzasDlaLupy);
-    for (int numer = 1; QColor & kolor : koloryBiezace_)
-        kolor = KolorZLiczby(ini.ReadInteger(NazwaSekcji, KluczKoloru(numer++), LiczbaKoloru(kolor)));
+    for (int numer = 1; numer <= MaxKolorow(); ++numer) {
+        QColor& kolor = koloryBiezace_[numer - 1];
+        kolor = KolorZLiczby(ini.ReadInteger(NazwaSekcji, KluczKoloru(numer), LiczbaKoloru(kolor)));
+    }
 }
 
 void TParamFormul::Zapisz() const {
@@ -157,6 +159,6 @@ void TParamFormul::UstawKolor(int numer, tListaKolorow lista, const QColor& kolo
 bool TParamFormul::PrzekazKolory(const QList<QColor>& kolory) const {
     bool przyjete = false;
     for (int numer = 1; numer <= MaxKolorow() && numer <= kolory.size(); ++numer)
-        przyjete |= modul_.UstawKolor(numer, kolory[numer - 1]);
+        przyjete |= UstawKolorWModule(numer, kolory[numer - 1]);
     return przyjete;
 }

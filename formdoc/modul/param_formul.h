@@ -73,12 +73,15 @@ public:
     int MaxKolorow() const { return static_cast<int>(koloryModulu_.size()); }
     QColor DajKolor(int numer, tListaKolorow lista) const;
     void UstawKolor(int numer, tListaKolorow lista, const QColor& kolor);
+    /// True when the module took it.
+    bool UstawKolorWModule(int numer, const QColor& kolor) const { return modul_.UstawKolor(numer, kolor); }
     /// Hands the current colours, or the given ones, to the module; true when it took any.
     bool PrzekazKolory() const { return PrzekazKolory(koloryBiezace_); }
     bool PrzekazKolory(const QList<QColor>& kolory) const;
 
     QString IniFileName; ///< empty: the settings are neither read nor written
     QString NazwaSekcji = "parametry";
+    QString KluczRejestru;   ///< the module's name, such as "F_PIT37"
     QString NazwaFormularza; ///< the short name, which ends the keys of the settings
     QString PelnaNazwaFormularza;
     QString NazwaZbioruDLL;

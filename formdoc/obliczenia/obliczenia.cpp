@@ -38,10 +38,10 @@ bool TObliczenia::Oblicz(const tZlecenieObliczen& zlecenie) {
         return false;
     // No listener may free the document under us.
     const TPodniesienie uzycie(formularz_.Uzycia);
-    const qsizetype chronionePrzed = stan_.Chronione.size();
-    const auto zwolnij = qScopeGuard([&] { stan_.Chronione.resize(chronionePrzed); });
+    const qsizetype wObliczeniuPrzed = stan_.PolaWObliczeniu.size();
+    const auto zwolnij = qScopeGuard([&] { stan_.PolaWObliczeniu.resize(wObliczeniuPrzed); });
     if (zlecenie.Wpisane) {
-        stan_.Chronione << zlecenie.Zmienione;
+        stan_.PolaWObliczeniu << zlecenie.Zmienione;
         stan_.Zmienione << zlecenie.Zmienione;
     }
 
@@ -50,7 +50,7 @@ bool TObliczenia::Oblicz(const tZlecenieObliczen& zlecenie) {
         zmiana = !zlecenie.TylkoSprawdz && PrzeliczWartosci(zlecenie);
         if (zlecenie.Wpisane && std::exchange(stan_.WpisaneDoObliczenia, false)) {
             // In a pass of its own, so that nothing is worked back from the corrected value.
-            stan_.Chronione.resize(chronionePrzed);
+            stan_.PolaWObliczeniu.resize(wObliczeniuPrzed);
             zmiana |= PrzeliczWartosci({.Od = zlecenie.Zmienione, .Do = zlecenie.Zmienione});
         }
     };

@@ -81,10 +81,10 @@ void TPrzeliczenie::ZaznaczZalezneOdZmienionych() {
 
 void TPrzeliczenie::ObliczMiejsce(int miejsce) {
     const TNrPola klucz = rozmowa_.Klucz(rozmowa_.Kolejnosc()[miejsce]);
-    if (stan_.Chronione.contains(klucz))
+    if (stan_.PolaWObliczeniu.contains(klucz))
         return;
-    stan_.Chronione << klucz;
-    const auto zwolnij = qScopeGuard([&] { stan_.Chronione.removeOne(klucz); });
+    stan_.PolaWObliczeniu << klucz;
+    const auto zwolnij = qScopeGuard([&] { stan_.PolaWObliczeniu.removeOne(klucz); });
 
     if (ZestawDogonil())
         rozmowa_.Rozpocznij(stronica_);

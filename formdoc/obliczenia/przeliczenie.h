@@ -12,7 +12,7 @@
 struct tStanPrzeliczen {
     TPolaNadpisane Nadpisane;
     /// No pass touches these: the field just typed, and those whose calculation is under way.
-    QList<TNrPola> Chronione;
+    QList<TNrPola> PolaWObliczeniu;
     /// Typed or changed since the document was last summed up.
     QSet<TNrPola> Zmienione;
     /// The module named the field just typed, alone, among those that the edit decides.

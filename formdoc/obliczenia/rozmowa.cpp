@@ -42,8 +42,8 @@ TRozmowa::TRozmowa(TCustomFormul& formularz, int& zagniezdzenie, TNrPola zmienio
     : formularz_(formularz), modul_(formularz.Modul()), zagniezdzenie_(zagniezdzenie), zmienione_(zmienione),
       poprzedniaStronica_(formularz.Dane().BiezacaStronica()), kolejnosc_(KolejnoscObliczen(formularz)) {
     formularz_.PrzedObliczeniem();
-    skala_ = BlokTabeli(formularz_.SkalaPodatkowa);
-    stawki_ = BlokTabeli(formularz_.StawkiZUS);
+    skala_ = BlokTabeli(formularz_.SkalaPodatkowa());
+    stawki_ = BlokTabeli(formularz_.StawkiZUS());
     zadanie_ = GlobalBlock::OfRecord(tZadanieObliczen());
     ++zagniezdzenie_;
 }
@@ -76,7 +76,7 @@ tOdpowiedzModulu TRozmowa::Zapytaj(tKodModulu pytanie, quint16 pole) {
 
 tOdpowiedzModulu TRozmowa::ZapytajOMiejsce(tKodModulu pytanie, int miejsce) {
     const quint16 pole = kolejnosc_[miejsce];
-    const tOdpowiedzModulu odpowiedz = Zapytaj(pytanie, pole);
+    tOdpowiedzModulu odpowiedz = Zapytaj(pytanie, pole);
     if (!odpowiedz.KoniecPol || kolejnosc_.PodanaPrzezModul())
         return odpowiedz;
 

@@ -2,6 +2,7 @@
 
 #include "arvlib/core/ini_file.h"
 #include "arvlib/core/string_list_ex.h"
+#include "arvlib/core/teksty.h"
 
 #include <QFileInfo>
 
@@ -33,7 +34,7 @@ bool ScalWszystkieSekcje(const QString& sciezka, TIniFile& ini) {
     const TIniFile aktualizacja(sciezka);
     const QStringList sekcje = aktualizacja.ReadSections();
     for (const QString& sekcja : sekcje) {
-        if (sekcja.compare(sekcjaTrybow, Qt::CaseInsensitive) != 0)
+        if (!TaSamaNazwa(sekcja, sekcjaTrybow))
             ScalSekcje(aktualizacja, sekcja, ini);
     }
     return !sekcje.isEmpty();

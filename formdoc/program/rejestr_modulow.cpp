@@ -2,6 +2,7 @@
 
 #include "arvlib/core/ini_file.h"
 #include "arvlib/core/string_list_ex.h"
+#include "arvlib/core/teksty.h"
 #include "formdoc/program/katalogi.h"
 #include "platform/paths.h"
 
@@ -107,7 +108,7 @@ void WczytajRejestrModulow() {
     if (ini.ReadInteger(sekcjaFormularzy, kluczWersji, 0) >= wersjaRejestru) {
         for (const QString& linia : ini.ReadSectionValues(sekcjaFormularzy)) {
             const QString klucz = NazwaLinii(linia);
-            if (klucz.compare(kluczWersji, Qt::CaseInsensitive) == 0)
+            if (TaSamaNazwa(klucz, kluczWersji))
                 continue;
             rejestr.ModulyFormularzy.push_back(CzytajModulFormularza(
                 TPolaLinii(WartoscLinii(linia)), TPolaLinii(ini.ReadString(sekcjaDodatkow, klucz))));

@@ -1,6 +1,7 @@
 #include "formdoc/program/skan_modulow.h"
 
 #include "arvlib/core/ini_file.h"
+#include "arvlib/core/teksty.h"
 #include "formdoc/modul/modul_formularza.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
@@ -19,10 +20,6 @@ namespace {
 
 /// More new or changed files than this are worth a word on the splash.
 constexpr size_t wieleZmian = 10;
-
-bool TaSamaNazwa(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 template <class Modul>
 Modul* WpisPliku(std::vector<Modul>& moduly, const QString& plik) {

@@ -35,10 +35,8 @@ std::unique_ptr<tBaza> OtworzBazeModulu(const QString& katalog, const QString& p
 
 int NowyNumerWBazie(tBaza& baza) {
     int najwyzszy = baza.ReadInteger(sekcjaParametrow, kluczNajwyzszego);
-    if (baza.BrakKlucza()) {
-        for (const QString& sekcja : baza.ReadSection(sekcjaSpisuBazy))
-            najwyzszy = std::max(najwyzszy, NumerZSekcji(sekcja));
-    }
+    for (const QString& sekcja : baza.ReadSection(sekcjaSpisuBazy))
+        najwyzszy = std::max(najwyzszy, NumerZSekcji(sekcja));
     baza.WriteInteger(sekcjaParametrow, kluczNajwyzszego, najwyzszy + 1);
     return najwyzszy + 1;
 }

@@ -9,13 +9,14 @@
 inline constexpr char rozszerzenieBazy[] = "fri";
 /// Lists the documents with the times of their last saves.
 inline constexpr char sekcjaSpisuBazy[] = "spis";
+inline constexpr int dlugoscNazwySekcji = 50;
 
 /// Takes over an older base <nazwa>_.fri, which is deleted only once its contents are safely in the new one.
 std::unique_ptr<tBaza> OtworzBazeWKatalogu(const QString& katalog, const QString& nazwa);
 /// The base is named after the module's file.
 std::unique_ptr<tBaza> OtworzBazeModulu(const QString& katalog, const QString& plikModulu);
 
-/// Hands out the next document number.
+/// Hands out the next document number, which no listed document has.
 int NowyNumerWBazie(tBaza& baza);
 /// The number after the last "_"; 0 when there is none.
 int NumerZSekcji(const QString& sekcja);

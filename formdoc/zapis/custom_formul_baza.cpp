@@ -3,9 +3,11 @@
 #include "formdoc/dokument/custom_formul.h"
 
 #include "arvlib/core/string_list_ex.h"
+#include "formdoc/dokument/formularze.h"
 #include "formdoc/dokument/tekst_wartosci.h"
 #include "formdoc/zapis/baza_formularzy.h"
 #include "formdoc/zapis/dlugie_teksty.h"
+#include "formdoc/zapis/spis_dokumentow.h"
 #include "formdoc/zapis/zapis_formularzy.h"
 #include "platform/clock.h"
 
@@ -21,9 +23,6 @@ constexpr char kluczZatwierdzenia[] = "zatw";
 constexpr char kluczDaty[] = "dataFormul";
 constexpr char kluczUkrycia[] = "ukryty";
 constexpr char kluczEdycji[] = "edycja";
-
-constexpr int cyfryRoku = 4;
-constexpr int dlugoscNazwySekcji = 50;
 
 QString KluczPola(quint16 pole) {
     return 'p' + QString::number(pole);
@@ -71,17 +70,34 @@ bool TCustomFormul::JestPodobny(const TCustomFormul& inny) const {
            inny.RokFormularza() == RokFormularza();
 }
 
-bool TCustomFormul::Wczytaj(const QString& opis, const QString& sekcja, const QString& katalog) {
-    Katalog = katalog;
-    KluczFormularza = sekcja;
+QList<TCustomFormul*> TCustomFormul::ZbierzPodobne() const {
+    QList<TCustomFormul*> podobne;
+    for (TFormularz* inny : ListaFormularzy()) {
+        if (JestPodobny(*inny))
+            podobne << inny;
+    }
+    return podobne;
+}
+
+std::unique_ptr<tBaza> TCustomFormul::OtworzBaze(const QString& opis, const QString& sekcja, const QString& katalog) {
+    UstawKatalog(katalog);
     UstawOpis(opis);
-    const std::unique_ptr<tBaza> baza = OtworzBazeModulu(katalog, paramFormul_->NazwaZbioruDLL);
+    KluczFormularza = sekcja;
+    return OtworzBazeModulu(katalog, paramFormul_->NazwaZbioruDLL);
+}
+
+void TCustomFormul::ZwolnijBaze(std::unique_ptr<tBaza> baza) {
+    baza.reset();
+}
+
+bool TCustomFormul::Wczytaj(const QString& opis, const QString& sekcja, const QString& katalog) {
+    std::unique_ptr<tBaza> baza = OtworzBaze(opis, sekcja, katalog);
     NieczytelnyPlik = baza->Nieczytelny() ? baza->FileName() : QString();
     if (baza->Nieczytelny())
         return false;
 
     WczytajZBazy(*baza);
-    PoOdczycie(*baza);
+    ZwolnijBaze(std::move(baza));
     dane_->Zmieniony = false;
     return ZBazy;
 }
@@ -108,7 +124,7 @@ void TCustomFormul::WczytajZBazy(tBaza& baza) {
     UstawOpis(baza.ReadString(sekcja, kluczOpisu, opis_));
     bylWydruk_ = baza.ReadBool(sekcja, kluczWydruku);
     Zatwierdzony = baza.ReadBool(sekcja, kluczZatwierdzenia);
-    Ukryty = baza.ReadInteger(sekcja, kluczUkrycia);
+    ukryty_ = baza.ReadInteger(sekcja, kluczUkrycia);
     Edycja = baza.ReadBool(sekcja, kluczEdycji, true);
     DataFormularza = baza.ReadString(sekcja, kluczDaty);
     CzasZapisu = baza.ReadString(sekcjaSpisuBazy, sekcja);
@@ -135,8 +151,8 @@ void TCustomFormul::ZapiszDoBazy(tBaza& baza, const QString& opis) {
     baza.WriteBool(sekcja, kluczWydruku, bylWydruk_);
     baza.WriteBool(sekcja, kluczZatwierdzenia, Zatwierdzony);
     baza.WriteString(sekcja, kluczDaty, DataFormularza);
-    if (Ukryty != 0)
-        baza.WriteInteger(sekcja, kluczUkrycia, Ukryty);
+    if (ukryty_ != 0)
+        baza.WriteInteger(sekcja, kluczUkrycia, ukryty_);
     if (!Edycja)
         baza.WriteBool(sekcja, kluczEdycji, false);
 
@@ -144,7 +160,7 @@ void TCustomFormul::ZapiszDoBazy(tBaza& baza, const QString& opis) {
         ZapiszStronice(baza, sekcje, *dane_->DajStronice(stronica), stronica);
 
     PrzedObliczeniem();
-    for (const QString& linia : std::as_const(SkalaPodatkowa)) {
+    for (const QString& linia : SkalaPodatkowa()) {
         if (NazwaLinii(linia).right(cyfryRoku).toInt() == RokFormularza())
             baza.WriteString(sekcje.Skala(), NazwaLinii(linia), WartoscLinii(linia));
     }
@@ -156,9 +172,15 @@ void TCustomFormul::ZapiszDoBazy(tBaza& baza, const QString& opis) {
 bool TCustomFormul::UsunZBazy(const QString& sekcja, const QString& katalog, QString* opis) {
     const std::unique_ptr<tBaza> baza = OtworzBazeModulu(katalog, paramFormul_->NazwaZbioruDLL);
     const bool byl = baza->SectionExists(sekcja);
-    if (opis)
-        *opis = baza->ReadString(sekcja, kluczOpisu);
+    const QString opisZBazy = baza->ReadString(sekcja, kluczOpisu);
     baza->DeleteKey(sekcjaSpisuBazy, sekcja);
     tSekcjeDokumentu{sekcja}.UsunZ(*baza);
-    return baza->UpdateFile() && byl;
+    if (baza->Nieczytelny() || !baza->UpdateFile())
+        return false;
+
+    TSpisDokumentow spis(katalog);
+    const std::optional<QString> opisZeSpisu = UsunZeSpisu(spis, sekcja);
+    if (opis)
+        *opis = opisZeSpisu.value_or(opisZBazy);
+    return spis.UpdateFile() && (byl || opisZeSpisu);
 }

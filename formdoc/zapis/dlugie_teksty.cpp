@@ -40,7 +40,7 @@ void ZapiszDlugiTekst(TIniFile& plik, const QString& sekcja, const QString& kluc
 
 void UsunDlugiTekst(TIniFile& plik, const QString& sekcja, const QString& klucz) {
     for (const QString& kluczLinii : plik.ReadSection(sekcja)) {
-        if (KluczCalegoTekstu(kluczLinii).compare(klucz, Qt::CaseInsensitive) == 0)
+        if (TaSamaNazwa(KluczCalegoTekstu(kluczLinii), klucz))
             plik.DeleteKey(sekcja, kluczLinii);
     }
 }

@@ -20,8 +20,6 @@ constexpr char kluczProcPoOdczycie[] = "_procO";
 constexpr char kluczModuluTransferu[] = "transDLL";
 constexpr char kluczTypuTransferu[] = "typTrans";
 
-constexpr int dlugoscNazwySekcji = 50;
-
 } // namespace
 
 QString TFormularz::NazwaSekcji(int numer) const {
@@ -48,9 +46,10 @@ void TFormularz::WczytajDodatki(tBaza& baza) {
     TypTransferu = baza.ReadInteger(sekcja, kluczTypuTransferu, 1);
 }
 
-void TFormularz::PoOdczycie(tBaza& baza) {
+void TFormularz::ZwolnijBaze(std::unique_ptr<tBaza> baza) {
     if (const tProcDokumentu procedura = ProcPoOdczycie().Znajdz(NazwaProcPoOdczycie))
-        procedura(*this, baza);
+        procedura(*this, *baza);
+    TCustomFormul::ZwolnijBaze(std::move(baza));
     ZbadajModulTransferu();
     WczytajNotatkiWspolne();
 }
@@ -88,11 +87,6 @@ void TFormularz::ZapiszWSpisie(TSpisDokumentow& spis, const QString& opis) {
         procedura(*this, spis);
 }
 
-bool TFormularz::UsunZBazy(const QString& sekcja, const QString& katalog, QString* opis) {
-    const bool bylWBazie = TCustomFormul::UsunZBazy(sekcja, katalog, opis);
-    TSpisDokumentow spis(katalog);
-    const std::optional<QString> opisZeSpisu = spis.Usun(NazwaFormularza, sekcja);
-    if (opis && opisZeSpisu)
-        *opis = *opisZeSpisu;
-    return spis.UpdateFile() && (bylWBazie || opisZeSpisu);
+std::optional<QString> TFormularz::UsunZeSpisu(TSpisDokumentow& spis, const QString& sekcja) {
+    return spis.Usun(NazwaFormularza, sekcja);
 }

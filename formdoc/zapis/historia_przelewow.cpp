@@ -15,20 +15,22 @@ namespace {
 constexpr int dlugoscKlucza = 10;
 constexpr int dlugoscPola = 255;
 constexpr int dlugoscNazwyBPW = 20;
+constexpr int cyfryGroszy = 2;
 
 constexpr int poleRodzajuBPW = 6;
 constexpr char wplataGotowkowa[] = "001";
 
 struct tWpisHistorii {
     QString Klucz; ///< empty for a form that is no payment order
-    QString Rachunek;
-    QString Kwota;
-    QString Odbiorca;
-    QString Opis;
+    QString PrzelewKolumna1;
+    QString PrzelewKwota;
+    QString PrzelewKolumna3;
+    QString PrzelewKolumna4;
 
     QString Linia() const {
-        const QString kwota = RealNaTekst(KwotaZTekstu(Kwota), 2);
-        return QStringList{Rachunek, kwota, Odbiorca, QString(Opis).replace('\r', ' ').replace('\n', ' ')}.join('\t');
+        const QString kwota = RealNaTekst(KwotaZTekstu(PrzelewKwota), cyfryGroszy);
+        const QString wJednejLinii = QString(PrzelewKolumna4).replace('\r', ' ').replace('\n', ' ');
+        return QStringList{PrzelewKolumna1, kwota, PrzelewKolumna3, wJednejLinii}.join('\t');
     }
 };
 
@@ -38,10 +40,11 @@ bool CzyFormularzBPW(const TFormularz& dokument) {
 
 /// The day of the last save, which during a save is today.
 QString DzienZapisu(const TFormularz& dokument) {
-    const QString wzor = "yyyyMMdd";
+    const QString wzor = formatDatyFormularza;
     return QDate::fromString(dokument.CzasZapisu.left(wzor.size()), wzor).toString("dd-MM-yyyy");
 }
 
+/// Each kind of payment order keeps the key and the four columns in fields of its own.
 tWpisHistorii WpisHistorii(const TFormularz& dokument) {
     const auto pole = [&](int numer) { return dokument.DajWartosc(IdPola(numer)).left(dlugoscPola); };
     if (dokument.NazwaFormularza == "F_PRZELEW")

@@ -47,7 +47,7 @@ void TSpisDokumentow::Dopisz(const TFormularz& dokument, const QString& opis) {
     ZapiszLiczbeSpisu(zatwierdzone, klucz, dokument.Zatwierdzony);
     WriteString(datyZapisu, klucz, dokument.CzasZapisu);
     WriteString(datyFormularzy, klucz, dokument.DataFormularza);
-    ZapiszLiczbeSpisu(ukryte, klucz, dokument.Ukryty);
+    ZapiszLiczbeSpisu(ukryte, klucz, dokument.Ukryty());
     ZapiszLiczbeSpisu(doEdycji, klucz, dokument.Edycja);
     DeleteKey(znaki, klucz);
 }

@@ -18,7 +18,7 @@ bool TZapisFormularzy::Dodaj(TCustomFormul& formularz, const QString& opis, cons
         return false;
     }
 
-    formularz.Katalog = katalog_;
+    formularz.UstawKatalog(katalog_);
     formularz.DataFormularza = data_.toString(formatDatyFormularza);
     formularz.KluczFormularza = sekcja.isEmpty() ? formularz.NazwaSekcji(NowyNumerWBazie(*baza)) : sekcja;
     formularz.ZapiszDoBazy(*baza, opis);
@@ -63,8 +63,8 @@ void TZapisFormularzy::Zakoncz() {
         formularz->UstawOpis(opis);
         formularz->ZBazy = true;
         formularz->Dane().Zmieniony = false;
-        for (TFormularz* inny : ListaFormularzy()) {
-            if (formularz->JestPodobny(*inny) && inny->Wczytaj(opis, formularz->KluczFormularza, katalog_))
+        for (TCustomFormul* inny : formularz->ZbierzPodobne()) {
+            if (inny->Wczytaj(opis, formularz->KluczFormularza, formularz->DajKatalog()))
                 inny->SprawdzCaly();
         }
     }

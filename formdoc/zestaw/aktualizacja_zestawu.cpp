@@ -33,15 +33,24 @@ void TAktualizacjaZestawu::ZmianaPola(const QString& alias, quint16 pole) {
 }
 
 void TAktualizacjaZestawu::Aktualizuj(TCustomFormul& czlonek, const std::function<void()>& obliczenie) {
-    if (trwa_)
+    if (rozpoczynajacy_)
         return obliczenie();
     {
-        const QScopedValueRollback trwanie(trwa_, true);
-        przeliczone_.clear();
+        // Also an exception ends the update.
+        const QScopedValueRollback trwanie(rozpoczynajacy_);
+        PoczatekZmian(czlonek);
         obliczenie();
         WykonajPrzeliczenia(true);
     }
+    KoniecZmian(czlonek);
+}
 
+void TAktualizacjaZestawu::PoczatekZmian(const TCustomFormul& czlonek) {
+    rozpoczynajacy_ = &czlonek;
+    przeliczone_.clear();
+}
+
+void TAktualizacjaZestawu::KoniecZmian(const TCustomFormul& czlonek) {
     // The return reads its annexes all over; an annex reads only what its dependencies name.
     for (TFormularz* inny : zestaw_.DokumentyZestawu()) {
         const bool doSprawdzenia = zestaw_.CzyGlowny(inny) || !inny->Obliczenia().KomunikatyAktualne();

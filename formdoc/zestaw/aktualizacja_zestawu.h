@@ -35,11 +35,14 @@ public:
     TFormularz* Odlaczany = nullptr;
 
 private:
+    void PoczatekZmian(const TCustomFormul& czlonek);
+    /// Sums up the other members, now that all values are settled.
+    void KoniecZmian(const TCustomFormul& czlonek);
     bool WykonajPrzeliczenia(bool takzeGlownego);
     TFormularz* NastepnyDoPrzeliczenia(bool takzeGlownego) const;
 
     const TZestawFormul& zestaw_;
     QHash<const TCustomFormul*, QList<tZakresPol>> oczekujace_;
     QList<TFormularz*> przeliczone_;
-    bool trwa_ = false;
+    const TCustomFormul* rozpoczynajacy_ = nullptr; ///< whose calculation began the update under way
 };

@@ -1,6 +1,8 @@
 #include "formdoc/zestaw/zestaw_formul.h"
 
 #include "arvlib/core/ini_file.h"
+#include "arvlib/core/string_list_ex.h"
+#include "arvlib/core/teksty.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/obliczenia/obliczenia.h"
 #include "formdoc/program/katalogi.h"
@@ -13,13 +15,12 @@
 
 namespace {
 
-bool TaSama(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+constexpr char przedrostekOpisu[] = "opis_";
 
 qsizetype IndeksCzlonka(const QList<tCzlonekZestawu>& czlonkowie, const QString& alias, const QString& formularz) {
     const auto czlonek = std::ranges::find_if(czlonkowie, [&](const tCzlonekZestawu& kolejny) {
-        return TaSama(kolejny.Alias, alias.isEmpty() ? formularz : alias) && TaSama(kolejny.Formularz, formularz);
+        return TaSamaNazwa(kolejny.Alias, alias.isEmpty() ? formularz : alias) &&
+               TaSamaNazwa(kolejny.Formularz, formularz);
     });
     return czlonek == czlonkowie.end() ? -1 : czlonek - czlonkowie.begin();
 }
@@ -34,7 +35,7 @@ QList<tCzlonekZestawu> WczytajAliasy(const QString& formularz) {
         if (!klucz.startsWith(przedrostek))
             continue;
         const QString alias = klucz.mid(przedrostek.size());
-        zalaczniki.append({alias, ini.ReadString(sekcja, klucz), ini.ReadString(sekcja, "opis_" + alias)});
+        zalaczniki.append({alias, ini.ReadString(sekcja, klucz), ini.ReadString(sekcja, przedrostekOpisu + alias)});
     }
     return zalaczniki;
 }
@@ -75,7 +76,7 @@ TFormularz* TZestawFormul::Glowny() const {
 
 TFormularz* TZestawFormul::Dokument(const QString& alias) const {
     for (const tCzlonekZestawu& czlonek : czlonkowie_) {
-        if (czlonek.Dokument && czlonek.Alias.size() == alias.size() && TaSama(czlonek.Alias, alias))
+        if (czlonek.Dokument && TaSamaNazwa(czlonek.Alias, alias))
             return czlonek.Dokument;
     }
     return nullptr;
@@ -87,9 +88,9 @@ QString TZestawFormul::AliasFormularza(const TCustomFormul* dokument) const {
 }
 
 QString TZestawFormul::OpisFormularza(const QString& formularz, const QString& alias, bool zGlownym) const {
-    const QString opis = czlonkowie_.value(IndeksCzlonka(czlonkowie_, alias, formularz)).Opis;
+    QString opis = czlonkowie_.value(IndeksCzlonka(czlonkowie_, alias, formularz)).Opis;
     const TFormularz* glowny = Glowny();
-    if (!zGlownym || !glowny || TaSama(glowny->NazwaFormularza, formularz))
+    if (!zGlownym || !glowny || TaSamaNazwa(glowny->NazwaFormularza, formularz))
         return opis;
     return opis + " [do " + glowny->DajOpis() + " ]";
 }
@@ -116,13 +117,15 @@ void TZestawFormul::DodajFormularz(const tCzlonekZestawu& czlonek, bool glowny) 
     if (glowny)
         indeksGlownego_ = indeks;
     aktualizacja_->Zaleznosci.Wyczysc();
+    if (nowy.Dokument)
+        PodlaczFormularz(*nowy.Dokument, nowy.Alias);
+}
 
-    if (TFormularz* dokument = nowy.Dokument) {
-        UzywajFormularza(dokument, true);
-        dokument->Dane().Zestaw = aktualizacja_.get();
-        dokument->Dane().Alias = nowy.Alias;
-        dokument->Ukryty = !CzyGlowny(dokument);
-    }
+void TZestawFormul::PodlaczFormularz(TFormularz& dokument, const QString& alias) {
+    UzywajFormularza(&dokument, true);
+    dokument.Dane().Zestaw = aktualizacja_.get();
+    dokument.UstawAlias(alias);
+    dokument.UstawUkryty(!CzyGlowny(&dokument));
 }
 
 void TZestawFormul::OdlaczFormularz(TCustomFormul* dokument) {
@@ -132,8 +135,8 @@ void TZestawFormul::OdlaczFormularz(TCustomFormul* dokument) {
     czlonek->Dokument = nullptr;
     aktualizacja_->Zapomnij(dokument);
     dokument->Dane().Zestaw = nullptr;
-    dokument->Dane().Alias.clear();
-    dokument->Ukryty = 0;
+    dokument->UstawAlias({});
+    dokument->UstawUkryty(false);
     UzywajFormularza(dokument, false);
 }
 
@@ -154,7 +157,10 @@ void TZestawFormul::UzupelnijAliasy(TFormularz& glowny) {
 }
 
 void TZestawFormul::OpiszZalaczniki() {
-    for (const tCzlonekZestawu& czlonek : std::as_const(czlonkowie_)) {
+    const tStringListEx aliasy = Glowny()->DajListe83();
+    for (tCzlonekZestawu& czlonek : czlonkowie_) {
+        if (const int linia = aliasy.IndexOfName(QString(przedrostekOpisu + czlonek.Alias)); linia >= 0)
+            czlonek.Opis = WartoscLinii(aliasy[linia]);
         if (czlonek.Dokument && !CzyGlowny(czlonek.Dokument))
             czlonek.Dokument->UstawOpis(OpisFormularza(czlonek.Formularz, czlonek.Alias, true));
     }
@@ -163,7 +169,7 @@ void TZestawFormul::OpiszZalaczniki() {
 void TZestawFormul::BudujZaleznosci() {
     aktualizacja_->Zaleznosci.Wyczysc();
     for (TFormularz* dokument : DokumentyZestawu()) {
-        for (const QString& linia : dokument->Modul().Zaleznosci(dokument->Dane().DajBlokDanych()))
+        for (const QString& linia : dokument->DajListe84())
             aktualizacja_->Zaleznosci.Dodaj(*dokument, linia);
     }
 }

@@ -64,6 +64,8 @@ public:
 
 private:
     void Wyczysc();
+    void PodlaczFormularz(TFormularz& dokument, const QString& alias);
+    /// In the words of the return's module; there must be a return.
     void OpiszZalaczniki();
 
     QList<tCzlonekZestawu> czlonkowie_;

@@ -3,6 +3,7 @@
 #include "formdoc/zestaw/zestaw_formul.h"
 
 #include "arvlib/core/ini_file.h"
+#include "arvlib/core/teksty.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
 
@@ -42,7 +43,7 @@ tSklad CzytajSklad(const TIniFile& plik, const QString& sekcja, int rok) {
                       .Formularz = plik.ReadString(sekcja, klucz),
                       .Alias = plik.ReadString(sekcja, przedrostekAliasu + klucz),
                       .Rok = plik.ReadInteger(sekcja, przedrostekRoku + klucz, rok),
-                      .Glowny = sekcja.compare(przedrostekSekcji + klucz, Qt::CaseInsensitive) == 0});
+                      .Glowny = TaSamaNazwa(sekcja, przedrostekSekcji + klucz)});
     }
     return sklad;
 }

@@ -28,7 +28,7 @@ tPamiecUstawien tStronyFormularza::Pamiec() const {
     const TParamFormul* param = Param();
     if (!param)
         return {};
-    return {param->IniFileName, param->NazwaSekcji, dokument_->NazwaFormularza.toUpper(), param->NazwaFormularza};
+    return {param->IniFileName, param->NazwaSekcji, param->KluczRejestru, param->NazwaFormularza};
 }
 
 QList<QColor> tStronyFormularza::Kolory() const {

@@ -73,6 +73,56 @@ TEST_F(Saving, WritesEachFileOnceInItsForm) {
                               "!podat_PIT282000_z1_B=1\r\n"));
 }
 
+TEST_F(Saving, ADocumentHasItsSectionsInTheBaseAndItsKeysInTheIndex) {
+    // The counter lags behind the list, and must not hand out the number of a saved document.
+    folder.Write(YearFile("older.fri"), "[param]\r\nmaxId=2\r\n[spis]\r\nF_OLDER_200001011_4=0\r\n");
+    TFormularz& form = Read("F_OLDER", "");
+    form.Dane().UstawWartosc(IdPola(1, 1), "2", "1+1");
+    form.PolaZablokowane = {IdPola(1, 1), IdPola(12)};
+    form.UstawSkalePodatkowa({"proc_1_1999=21", "proc_1_2000=19", "uwagi=x"});
+    form.UstawSpisPracownikow("3,1");
+    form.NrPKontr = 9;
+    form.Edycja = false;
+    form.UstawUkryty(true);
+    form.UstawBylWydruk(true);
+    ASSERT_TRUE(Save(form));
+    ASSERT_THAT(form.CzasZapisu.toStdString(), testing::MatchesRegex("[0-9]{14}"));
+
+    // "@" stands for the document's key, "#" for the time of the save.
+    const auto lines = [&](const QString& file) {
+        const QString text = QString::fromLatin1(folder.Read(YearFile(file)));
+        return QString(text).replace("F_OLDER_200001011_5", "@").replace(form.CzasZapisu, "#").simplified();
+    };
+    EXPECT_EQ(lines("older.fri"),
+              "[@] typ=1 opis=about bylWydruk=1 zatw=0 dataFormul=20000101 ukryty=1 edycja=0 p0=\x02 "
+              "nrPrac=3,1 nrPPrac=0 nrKontr=0 nrPKontr=9 procZ= _procO= "
+              "[@_strukPodDoch] proc_1_2000=19 [lock_@] 1s1=0 12=0 [param] maxId=5 "
+              "[s1@] p1=2 [s1wzory_@] p1=1+1 [spis] F_OLDER_200001011_4=0 @=#");
+    EXPECT_EQ(lines("daneform.fri"), "[bylWydruk] @=1 [datyFormul] @=20000101 [datyZapisu] @=# [F_OLDER] @=about "
+                                     "[opisy] F_OLDER= [pkontr] @=9 [prac] @=3,1 [spis] F_OLDER=OLDER.FRI "
+                                     "[typy] F_OLDER= [ukryte] @=1");
+}
+
+TEST_F(Saving, ASetIsFoundByAnyMembersKeyAlsoInTheSharedFolder) {
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&Open({"B"})));
+    ASSERT_TRUE(QFile::rename(folder.Path(YearFile("ZestForm.dta")), KatalogDanychWspolnych() + "zestform.dta"));
+    Restart();
+
+    TZestawFormul& set = *NowyZestaw();
+    ASSERT_TRUE(set.Wczytaj("PIT282000_z1_B", podatnikDomyslny, rokPodatkowy));
+    ASSERT_EQ(set.IleOtwartych(), 2);
+    EXPECT_EQ(set.Glowny()->KluczFormularza, "PIT282000_z1");
+    EXPECT_EQ(set.Dokument("B")->DajOpis(), "Second [do PIT-28(7) : A - Zestaw 1 ]");
+}
+
+TEST_F(Saving, ADeletionThatMissesTheBaseFailsAndLeavesTheIndex) {
+    TFormularz& form = Read("F_OLDER", "doc");
+    ASSERT_TRUE(Save(form));
+    const FileHook fullDisk = FailEvery(FileStep::Write, ENOSPC, "older.fri");
+    EXPECT_FALSE(form.UsunZBazy("doc", Year()));
+    EXPECT_TRUE(folder.Read(YearFile("daneform.fri")).contains("doc=about"));
+}
+
 TEST_F(Saving, ASaveThatMissesAnyFileFailsAndCanBeRepeated) {
     int income = 100;
     for (const char* file : {"return.fri", "annex.fri", "ZestForm.dta", "daneform.fri"}) {

@@ -122,6 +122,20 @@ TEST_F(Set, WhatIsMissingIsReportedFromTheCheckUntilItIsDismissed) {
     EXPECT_THAT(Messages(main), IsEmpty());
 }
 
+TEST_F(Set, ARangeLeavesWhatLiesBeforeItAndACheckRenewsOnlySecondTexts) {
+    TFormularz& main = Open({"A"});
+    main.UstawWartosc(IdPola(5), "1");
+    main.UstawWartosc(IdPola(8), "999");
+    EXPECT_TRUE(main.ObliczZakres(zadnePole, IdPola(8), false));
+    EXPECT_EQ(Value(main, 5), "1");
+    EXPECT_EQ(Value(main, 8), "");
+
+    Annex("A").UstawWartosc(IdPola(3), "7");
+    EXPECT_TRUE(Annex("A").KontrolujCaly(zadnePole));
+    EXPECT_EQ(Annex("A").Dane().DajTekstPokazywany(IdPola(3)), "7--");
+    EXPECT_FALSE(Annex("A").KontrolujCaly(zadnePole));
+}
+
 TEST_F(Set, StaysUsableAfterAnExceptionInAnUpdate) {
     struct Thrower {
         void Throw(const tDaneFormul&, TNrPola, const QString&) { throw std::runtime_error("listener"); }

@@ -110,7 +110,7 @@ TEST_F(Rates, KeepTheChangesOfEveryMonthAndTableUntilAppliedAndReachTheDocument)
              });
     EXPECT_THAT(OnDisk(PlikIniProgramu()), Contains("StEmer_2000_04=19.52"));
     EXPECT_THAT(OnDisk(PlikDanychStalych(podatnikDomyslny)), ElementsAre("WypK_2000_05=25.00"));
-    EXPECT_THAT(document.StawkiZUS, Contains("StEmer_2000_04=19.52"));
+    EXPECT_THAT(document.StawkiZUS(), Contains("StEmer_2000_04=19.52"));
 }
 
 TEST_F(Rates, StayOpenWhenTheyCannotBeReadOrSaved) {
