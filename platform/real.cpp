@@ -87,4 +87,35 @@ QString FormatReal(Real value, int decimals) {
     return value < 0 && !zero ? '-' + text : text;
 }
 
+Real RoundReal(Real value, int decimals) {
+    return ParseReal(FormatReal(value, decimals)).Value;
+}
+
+QString WithoutClosingZeros(QString text, QChar point) {
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith(point))
+        text.chop(1);
+    return text;
+}
+
+QString WithSeparators(QString text, QChar decimal, QChar thousands) {
+    constexpr qsizetype digitsInGroup = 3;
+    const qsizetype firstDigit = text.startsWith('-') ? 1 : 0;
+    const qsizetype point = text.contains('.') ? text.indexOf('.') : text.size();
+    text.replace('.', decimal);
+    for (qsizetype at = point - digitsInGroup; !thousands.isNull() && at > firstDigit; at -= digitsInGroup)
+        text.insert(at, thousands);
+    return text;
+}
+
+QString WithoutDash(QString amount, QChar decimal) {
+    for (const QChar separator : {QChar(','), decimal}) {
+        const std::array<QChar, 2> dash{separator, '-'};
+        if (const qsizetype at = amount.indexOf(QStringView(dash)); at >= 0)
+            return amount.remove(at, dash.size());
+    }
+    return amount;
+}
+
 } // namespace platform

@@ -23,4 +23,16 @@ PLATFORM_API ParsedReal ParseReal(QStringView text);
 /// A value that is not finite gives an empty text.
 PLATFORM_API QString FormatReal(Real value, int decimals);
 
+/// The number that FormatReal writes; 0 for a value that is not finite.
+PLATFORM_API Real RoundReal(Real value, int decimals);
+
+/// Drops the closing zeros, and the point if it is then last.
+PLATFORM_API QString WithoutClosingZeros(QString text, QChar point = u'.');
+
+/// A text of FormatReal as people read it. A null `thousands` leaves the digits ungrouped.
+PLATFORM_API QString WithSeparators(QString text, QChar decimal, QChar thousands);
+
+/// Drops the first ",-" of an amount without grosze; failing that, the first `decimal` with a "-" after it.
+PLATFORM_API QString WithoutDash(QString amount, QChar decimal);
+
 } // namespace platform

@@ -21,8 +21,7 @@ Real Kat(Real argument, const QString& funkcja) {
 /// Halves go away from zero. They are judged by the decimal digits, as 1,005 is a little less than that in binary.
 Real Zaokraglij(Real liczba) {
     constexpr Real granicaUlamkow = 1e15L;
-    return std::fabs(liczba) < granicaUlamkow ? platform::ParseReal(platform::FormatReal(liczba, 0)).Value
-                                              : std::round(liczba);
+    return std::fabs(liczba) < granicaUlamkow ? platform::RoundReal(liczba, 0) : std::round(liczba);
 }
 
 Real DoWielokrotnosci(Real liczba, int krok) {

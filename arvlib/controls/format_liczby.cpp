@@ -9,29 +9,22 @@
 
 namespace {
 
-QString Pogrupowane(QString cyfry) {
-    constexpr int grupa = 3;
-    for (qsizetype miejsce = cyfry.size() - grupa; miejsce > 0; miejsce -= grupa)
-        cyfry.insert(miejsce, SeparatoryLiczb().Thousands);
-    return cyfry;
-}
-
 /// `wartosc` is not negative.
 QString BezZnaku(Real wartosc, const QString& wzorzec) {
     const QRegularExpressionMatch cyfry = QRegularExpression("([#0,]+)(?:\\.(0*)(#*))?").match(wzorzec);
     if (!cyfry.hasMatch())
         return wzorzec;
     const qsizetype miejscaStale = cyfry.capturedLength(2);
-    const QString liczba = platform::FormatReal(wartosc, static_cast<int>(miejscaStale + cyfry.capturedLength(3)));
+    const qsizetype miejscaWRaziePotrzeby = cyfry.capturedLength(3);
+    QString liczba = platform::FormatReal(wartosc, static_cast<int>(miejscaStale + miejscaWRaziePotrzeby));
+    for (int zbedne = 0; zbedne < miejscaWRaziePotrzeby && liczba.endsWith('0'); ++zbedne)
+        liczba.chop(1);
+    if (liczba.endsWith('.'))
+        liczba.chop(1);
 
-    QString tekst = liczba.section('.', 0, 0);
-    if (cyfry.captured(1).contains(','))
-        tekst = Pogrupowane(tekst);
-    QString ulamek = liczba.section('.', 1);
-    while (ulamek.size() > miejscaStale && ulamek.endsWith('0'))
-        ulamek.chop(1);
-    if (!ulamek.isEmpty())
-        tekst += SeparatoryLiczb().Decimal + ulamek;
+    const auto [dziesietny, tysiecy] = SeparatoryLiczb();
+    const QString tekst =
+        platform::WithSeparators(liczba, dziesietny, cyfry.captured(1).contains(',') ? tysiecy : QChar());
     return QString(wzorzec).replace(cyfry.capturedStart(), cyfry.capturedLength(), tekst);
 }
 

@@ -8,17 +8,9 @@
 namespace {
 
 constexpr int maxStalychMiejsc = 9;
-constexpr qsizetype cyfrWGrupie = 3;
 
 bool JestPrzecinkiem(QChar znak) {
     return znak == ',' || znak == '.';
-}
-
-bool UsunPierwsze(QString& tekst, const QString& fragment) {
-    const qsizetype miejsce = tekst.indexOf(fragment);
-    if (miejsce >= 0)
-        tekst.remove(miejsce, fragment.size());
-    return miejsce >= 0;
 }
 
 /// People type either "," or "." for the point. Where one of them also groups thousands,
@@ -33,14 +25,6 @@ void UjednolicPrzecinek(QString& kwota, platform::Separators separatory) {
         if (miejsce >= 0 && JestPrzecinkiem(kwota[miejsce]))
             kwota[miejsce] = separatory.Decimal;
     }
-}
-
-QString BezZerKoncowych(QString tekst, QChar dziesietny) {
-    while (tekst.endsWith('0'))
-        tekst.chop(1);
-    if (tekst.endsWith(dziesietny))
-        tekst.chop(1);
-    return tekst;
 }
 
 } // namespace
@@ -86,9 +70,7 @@ Real TekstNaReal(QStringView tekst) {
 
 Real KwotaZTekstu(const QString& tekst) {
     const platform::Separators separatory = SeparatoryLiczb();
-    QString kwota = tekst;
-    if (!UsunPierwsze(kwota, ",-"))
-        UsunPierwsze(kwota, QString(separatory.Decimal) + '-');
+    QString kwota = platform::WithoutDash(tekst, separatory.Decimal);
     UjednolicPrzecinek(kwota, separatory);
     if (separatory.Thousands != separatory.Decimal)
         kwota.remove(separatory.Thousands);
@@ -102,24 +84,18 @@ QString RealNaTekst(Real wartosc, int miejsca) {
     if (!std::isfinite(wartosc))
         return "0";
     const QString tekst = platform::FormatReal(wartosc, miejsca);
-    return miejsca > maxStalychMiejsc ? BezZerKoncowych(tekst, '.') : tekst;
+    return miejsca > maxStalychMiejsc ? platform::WithoutClosingZeros(tekst) : tekst;
 }
 
 QString FormatujKwote(Real wartosc, int miejsca) {
     if (!std::isfinite(wartosc))
         return "?";
-    const platform::Separators separatory = SeparatoryLiczb();
-    QString tekst = platform::FormatReal(wartosc, std::min(miejsca, maxStalychMiejsc));
-    const qsizetype pierwszaCyfra = tekst.startsWith('-') ? 1 : 0;
-    const qsizetype przecinek = miejsca > 0 ? tekst.indexOf('.') : tekst.size();
-    tekst.replace('.', separatory.Decimal);
-    if (!separatory.Thousands.isNull()) {
-        for (qsizetype miejsce = przecinek - cyfrWGrupie; miejsce > pierwszaCyfra; miejsce -= cyfrWGrupie)
-            tekst.insert(miejsce, separatory.Thousands);
-    }
+    const auto [dziesietny, tysiecy] = SeparatoryLiczb();
+    const QString liczba = platform::FormatReal(wartosc, std::min(miejsca, maxStalychMiejsc));
+    const QString tekst = platform::WithSeparators(liczba, dziesietny, tysiecy);
     return miejsca > maxStalychMiejsc ? UsunZeraKoncowe(tekst) : tekst;
 }
 
 QString UsunZeraKoncowe(const QString& tekst) {
-    return BezZerKoncowych(tekst, SeparatoryLiczb().Decimal);
+    return platform::WithoutClosingZeros(tekst, SeparatoryLiczb().Decimal);
 }

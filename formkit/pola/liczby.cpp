@@ -4,33 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
 /// With more decimals than this, the zeros at their end are left out.
 constexpr int najwiecejStalychMiejsc = 9;
-constexpr int cyfrWGrupie = 3;
-
-void UsunKoncoweZera(QString& tekst) {
-    while (tekst.endsWith(u'0'))
-        tekst.chop(1);
-    if (tekst.endsWith(u'.'))
-        tekst.chop(1);
-}
-
-void GrupujTysiace(QString& tekst, qsizetype koniecCalosci, QChar separator) {
-    const qsizetype pierwszaCyfra = tekst.startsWith(u'-') ? 1 : 0;
-    for (qsizetype miejsce = koniecCalosci - cyfrWGrupie; miejsce > pierwszaCyfra; miejsce -= cyfrWGrupie)
-        tekst.insert(miejsce, separator);
-}
-
-bool UsunKreske(QString& tekst, QChar separator) {
-    const QChar kreska[] = {separator, u'-'};
-    const qsizetype miejsce = tekst.indexOf(QStringView(kreska, std::size(kreska)));
-    if (miejsce >= 0)
-        tekst.remove(miejsce, std::size(kreska));
-    return miejsce >= 0;
-}
 
 /// Nearly every value that a rule reads is just digits and a comma. Both numbers here are exact, so their quotient is
 /// the same as the general reading gives.
@@ -71,13 +51,9 @@ QString TRF(const tKontekstPol& kontekst, Real liczba, int szerokosc, int miejsc
     const tZapisLiczb& zapis = kontekst.Zapis;
     QString tekst = platform::FormatReal(liczba, miejscaDziesietne);
     if (miejscaDziesietne > najwiecejStalychMiejsc)
-        UsunKoncoweZera(tekst);
-
-    const qsizetype kropka = tekst.indexOf(u'.');
-    if (kropka >= 0)
-        tekst[kropka] = zapis.SeparatorDziesietny;
-    if (kontekst.Opcje.GrupujTysiace && !zapis.SeparatorTysiecy.isNull())
-        GrupujTysiace(tekst, kropka >= 0 ? kropka : tekst.size(), zapis.SeparatorTysiecy);
+        tekst = platform::WithoutClosingZeros(tekst);
+    const QChar tysiecy = kontekst.Opcje.GrupujTysiace ? zapis.SeparatorTysiecy : QChar();
+    tekst = platform::WithSeparators(std::move(tekst), zapis.SeparatorDziesietny, tysiecy);
     if (miejscaDziesietne == 0 && kontekst.Opcje.KreskaZaZlotymi)
         tekst.append(zapis.SeparatorDziesietny).append(u'-');
     return tekst.rightJustified(szerokosc);
@@ -96,9 +72,7 @@ Real TEKSTNAKWOTE_A(const QString& tekst, int& kod, QChar dziesietny, QChar tysi
     if (const std::optional<Real> prosta = ProstaKwota(tekst))
         return *prosta;
 
-    QString liczba = tekst;
-    if (liczba.contains(u'-') && !UsunKreske(liczba, u','))
-        UsunKreske(liczba, dziesietny);
+    QString liczba = platform::WithoutDash(tekst, dziesietny);
     if (const qsizetype przecinek = liczba.indexOf(u','); przecinek >= 0)
         liczba[przecinek] = u'.';
     while (liczba.startsWith(u' '))

@@ -21,7 +21,7 @@ QString Evaluate(const QString& formula, bool trim = false) {
         EXPECT_EQ(result, 0) << formula.toStdString();
         return BladWzoru();
     }
-    return QString::number(static_cast<double>(platform::ParseReal(platform::FormatReal(result, 9)).Value), 'g', 15);
+    return QString::number(static_cast<double>(platform::RoundReal(result, 9)), 'g', 15);
 }
 
 void ExpectResults(const std::vector<std::pair<QString, QString>>& cases) {
