@@ -2,7 +2,7 @@
 
 #include "arvlib/controls/ikony.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
-#include "arvlib/core/baza.h"
+#include "arvlib/core/klepsydra.h"
 #include "dialogs/pomoc/pomoc.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"

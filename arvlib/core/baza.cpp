@@ -1,14 +1,12 @@
 #include "arvlib/core/baza.h"
 
+#include "arvlib/core/klepsydra.h"
 #include "arvlib/core/pliki_ini.h"
 #include "arvlib/core/teksty.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
-
-#include <utility>
 
 namespace {
 
@@ -16,13 +14,6 @@ constexpr int dlugoscNazwy = 8;
 constexpr int dlugoscRozszerzenia = 3;
 /// A part's own table of contents, which means nothing in the base.
 constexpr QStringView spisCzesci = u"spisPl";
-
-std::function<void(bool)> obslugaKlepsydry;
-
-void PokazKlepsydre(bool pokaz) {
-    if (obslugaKlepsydry)
-        obslugaKlepsydry(pokaz);
-}
 
 /// The path without the extension.
 QString Rdzen(const QString& katalog, const QString& nazwa) {
@@ -63,9 +54,7 @@ void tBaza::DolaczCzesci(const QString& rdzen) {
     const QStringList czesci = ZnajdzCzesci(rdzen);
     if (czesci.isEmpty() || Nieczytelny())
         return;
-    PokazKlepsydre(true);
-    const auto schowajKlepsydre = qScopeGuard([] { PokazKlepsydre(false); });
-
+    const tKlepsydra klepsydra;
     for (const QString& czesc : czesci) {
         if (!Dolacz(czesc, *this))
             return;
@@ -77,8 +66,4 @@ void tBaza::DolaczCzesci(const QString& rdzen) {
         platform::RemoveFile(plik);
         PlikiIni.Zapomnij(plik);
     }
-}
-
-void UstawObslugeKlepsydry(std::function<void(bool pokaz)> obsluga) {
-    obslugaKlepsydry = std::move(obsluga);
 }

@@ -2,8 +2,6 @@
 
 #include "arvlib/core/ini_file.h"
 
-#include <functional>
-
 /// A data file <katalog>/<nazwa>.<rozszerzenie>, the name cut to 8 characters and the extension to 3.
 /// Opening it takes in the numbered parts <nazwa>.001, .002 … that lie beside it, and then deletes them.
 class tBaza : public TIniFile {
@@ -13,6 +11,3 @@ public:
 private:
     void DolaczCzesci(const QString& rdzen);
 };
-
-/// Lets the layer with widgets show the busy cursor during a merge: called with true, then with false.
-void UstawObslugeKlepsydry(std::function<void(bool pokaz)> obsluga);

@@ -38,7 +38,7 @@ int Ponawiaj(const std::function<int()>& operacja, const std::function<bool()>& 
 
 EIniFileError::EIniFileError(const QString& nazwaPliku) : runtime_error(OpisBlokady(nazwaPliku).toStdString()) {}
 
-platform::FileContents CzytajPoZwolnieniu(const QString& nazwa) {
+platform::FileContents OtworzDoOdczytu(const QString& nazwa) {
     const auto zapytaj = [&] {
         return platform::ShowMessage({OpisBlokady(nazwa) + "\nNależy czekać ...", platform::MessageKind::Question,
                                       platform::MessageButtons::OkCancel}) == platform::Answer::Ok;
@@ -48,6 +48,6 @@ platform::FileContents CzytajPoZwolnieniu(const QString& nazwa) {
     return zawartosc;
 }
 
-int ZmienPoZwolnieniu(const QString& nazwa, const std::function<int()>& operacja) {
+int OtworzDoZapisu(const QString& nazwa, const std::function<int()>& operacja) {
     return Ponawiaj(operacja, [&]() -> bool { throw EIniFileError(nazwa); });
 }

@@ -15,9 +15,10 @@ public:
     explicit EIniFileError(const QString& nazwaPliku);
 };
 
-/// After 30 seconds asks the person whether to go on waiting; a "no" gives the error of a locked file.
-platform::FileContents CzytajPoZwolnieniu(const QString& nazwa);
+/// Reads the file once it is free. After 30 seconds asks the person whether to go on waiting; a "no" gives the error
+/// of a locked file.
+platform::FileContents OtworzDoOdczytu(const QString& nazwa);
 
-/// Repeats an operation of platform/files.h while the file is locked and answers its error.
+/// Replaces or removes the file once it is free: repeats that operation of platform/files.h, and answers its error.
 /// Throws EIniFileError after 30 seconds.
-int ZmienPoZwolnieniu(const QString& nazwa, const std::function<int()>& operacja);
+int OtworzDoZapisu(const QString& nazwa, const std::function<int()>& operacja);

@@ -20,7 +20,7 @@ struct TMetoda {
     bool operator==(const TMetoda&) const = default;
 };
 
-/// The listeners of one event. A wrong index throws std::out_of_range, too many entries std::length_error.
+/// The listeners of one event. A wrong index or size throws std::out_of_range.
 template <class... Args>
 class TEventProcList {
 public:
@@ -28,18 +28,23 @@ public:
     static constexpr int maxCount = 8190;
 
     int Count() const { return static_cast<int>(metody_.size()); }
-    int IndexOf(Metoda metoda) const { return static_cast<int>(metody_.indexOf(metoda)); }
+    /// New entries are empty methods.
+    void SetCount(int count) { metody_.resize(CheckedCount(count)); }
 
-    Metoda Get(int index) const { return metody_[Checked(index, Count())]; }
-    void Delete(int index) { metody_.removeAt(Checked(index, Count())); }
+    int Capacity() const { return static_cast<int>(metody_.capacity()); }
+    void SetCapacity(int capacity) {
+        if (capacity < Count() || capacity > maxCount)
+            Error("Przekroczenie maksymalnego obszaru pamięci dla listy (%d)", capacity);
+        metody_.squeeze();
+        metody_.reserve(capacity);
+    }
+
+    int IndexOf(Metoda metoda) const { return static_cast<int>(metody_.indexOf(metoda)); }
+    Metoda Get(int index) const { return metody_[CheckedIndex(index, Count())]; }
+    void Delete(int index) { metody_.removeAt(CheckedIndex(index, Count())); }
     void Clear() { metody_ = {}; }
 
-    void Insert(int index, Metoda metoda) {
-        if (Count() == maxCount)
-            throw std::length_error(
-                QString("Przekroczenie maksymalnego rozmiaru listy (%1)").arg(maxCount + 1).toStdString());
-        metody_.insert(Checked(index, Count() + 1), metoda);
-    }
+    void Insert(int index, Metoda metoda) { metody_.insert(CheckedIndex(index, CheckedCount(Count() + 1)), metoda); }
 
     int Add(Metoda metoda) {
         Insert(Count(), metoda);
@@ -49,16 +54,26 @@ public:
     /// Calls the listeners in order. They may change the list: one removed meanwhile is not called.
     void Wywolaj(Args... argumenty) const {
         for (const QList<Metoda> kopia = metody_; const Metoda& metoda : kopia) {
-            if (metody_.contains(metoda))
+            if (metoda.Kod && metody_.contains(metoda))
                 metoda.Kod(metoda.Obiekt, argumenty...);
         }
     }
 
 private:
-    static int Checked(int index, int limit) {
+    [[noreturn]] static void Error(QString format, int number) {
+        throw std::out_of_range(format.replace("%d", QString::number(number)).toStdString());
+    }
+
+    static int CheckedIndex(int index, int limit) {
         if (index < 0 || index >= limit)
-            throw std::out_of_range(QString("Przekroczenie zakresu listy (%1)").arg(index).toStdString());
+            Error("Przekroczenie zakresu listy (%d)", index);
         return index;
+    }
+
+    static int CheckedCount(int count) {
+        if (count < 0 || count > maxCount)
+            Error("Przekroczenie maksymalnego rozmiaru listy (%d)", count);
+        return count;
     }
 
     QList<Metoda> metody_;

@@ -167,7 +167,7 @@ void ZapomnijZamknietePlikiIni() {
 
 bool UsunZbior(const QString& nazwa) {
     try {
-        const int blad = ZmienPoZwolnieniu(nazwa, [&] { return platform::RemoveFile(nazwa); });
+        const int blad = OtworzDoZapisu(nazwa, [&] { return platform::RemoveFile(nazwa); });
         if (blad != 0 && !platform::IsMissing(blad))
             return false;
     } catch (const EIniFileError& blad) {

@@ -36,7 +36,7 @@ void tListaIni::Wczytaj() {
     // The date is taken first: a file replaced in between then only looks changed once more.
     ZapamietajDate();
     odczyt_ = Odczyt::Nieudany;
-    const platform::FileContents zawartosc = CzytajPoZwolnieniu(nazwaPliku_);
+    const platform::FileContents zawartosc = OtworzDoOdczytu(nazwaPliku_);
     sekcje_ = platform::IniDocument::FromBytes(zawartosc.Bytes);
     zmieniony_ = false;
 
@@ -46,6 +46,11 @@ void tListaIni::Wczytaj() {
     } else if (!platform::IsLocked(zawartosc.Error) && !std::exchange(zgloszonyBladOdczytu_, true)) {
         platform::ShowError("Błąd odczytu zbioru: " + nazwaPliku_);
     }
+}
+
+void tListaIni::WczytajZListy(const QStringList& linie) {
+    sekcje_ = platform::IniDocument::FromLines(linie);
+    odczyt_ = Odczyt::Udany;
 }
 
 void tListaIni::OdswiezJesliZmieniony() {
@@ -81,7 +86,7 @@ void tListaIni::Zmien(const std::function<void(platform::IniDocument&)>& zmiana)
 bool tListaIni::Zapisz() {
     QString komunikat = "Błąd zapisu pliku: " + nazwaPliku_;
     try {
-        if (ZmienPoZwolnieniu(nazwaPliku_, [this] { return ProbujZapisac(); }) == 0)
+        if (OtworzDoZapisu(nazwaPliku_, [this] { return ProbujZapisac(); }) == 0)
             return true;
     } catch (const EIniFileError& blad) {
         komunikat = blad.what();

@@ -14,6 +14,8 @@ public:
     explicit tListaIni(const QString& nazwaPliku);
 
     void Wczytaj();
+    /// Takes these lines for the file's contents, without a look at the disk.
+    void WczytajZListy(const QStringList& linie);
     /// Loads a file again that has no changes of ours and has changed on the disk.
     void OdswiezJesliZmieniony();
 

@@ -16,7 +16,7 @@ tPlikiIni::~tPlikiIni() {
         lista->ZapiszPoCichu();
 }
 
-tListaIni& tPlikiIni::Otworz(const QString& nazwa, TrybyIni tryb) {
+tListaIni& tPlikiIni::Otworz(const QString& nazwa, TrybyIni tryb, const QStringList* linie) {
     const QString sciezka = SciezkaPlikuIni(nazwa);
     const auto [wpis, nowy] = pliki_.try_emplace(sciezka.toUpper());
     if (nowy)
@@ -26,11 +26,14 @@ tListaIni& tPlikiIni::Otworz(const QString& nazwa, TrybyIni tryb) {
     // Counted before it is loaded: events are handled while a lock is waited for, and they may open files too.
     ++lista.Licznik;
     lista.Tryb = tryb;
-    if (nowy)
+    const bool bylZamkniety = std::erase(zamkniete_, &lista) > 0;
+    if (linie)
+        lista.WczytajZListy(*linie);
+    else if (nowy)
         lista.Wczytaj();
-    else if (std::erase(zamkniete_, &lista) > 0)
+    else if (bylZamkniety)
         lista.OdswiezJesliZmieniony();
-    if (!nowy && tryb.testFlag(TrybIni::OdNowa))
+    if (!linie && !nowy && tryb.testFlag(TrybIni::OdNowa))
         lista.Wyczysc();
     return lista;
 }
@@ -42,6 +45,11 @@ void tPlikiIni::Zamknij(tListaIni& lista) {
         return;
     zamkniete_.push_back(&lista);
     ZapomnijZamkniete(maxZamknietych);
+}
+
+bool tPlikiIni::Zapisz(const QString& nazwa) {
+    const std::shared_ptr<tListaIni> lista = Znajdz(nazwa);
+    return !lista || lista->Zapisz();
 }
 
 bool tPlikiIni::ZapiszWszystkie() {
@@ -60,9 +68,13 @@ void tPlikiIni::ZapomnijZamkniete(std::size_t zostaw) {
 }
 
 void tPlikiIni::Zapomnij(const QString& nazwa) {
+    if (const std::shared_ptr<tListaIni> lista = Znajdz(nazwa); lista && lista->Licznik == 0)
+        Usun(lista.get());
+}
+
+std::shared_ptr<tListaIni> tPlikiIni::Znajdz(const QString& nazwa) const {
     const auto wpis = pliki_.find(SciezkaPlikuIni(nazwa).toUpper());
-    if (wpis != pliki_.end() && wpis->second->Licznik == 0)
-        Usun(wpis->second.get());
+    return wpis != pliki_.end() ? wpis->second : nullptr;
 }
 
 void tPlikiIni::Usun(const tListaIni* lista) {

@@ -14,9 +14,12 @@ public:
     ~tPlikiIni();
     Q_DISABLE_COPY_MOVE(tPlikiIni)
 
-    tListaIni& Otworz(const QString& nazwa, TrybyIni tryb);
+    /// With `linie`, the file is made of them instead of being read.
+    tListaIni& Otworz(const QString& nazwa, TrybyIni tryb, const QStringList* linie = nullptr);
     void Zamknij(tListaIni& lista);
 
+    /// Writes a file back now; one that is not in memory has nothing to write.
+    bool Zapisz(const QString& nazwa);
     bool ZapiszWszystkie();
     /// Drops the oldest closed files until `zostaw` are left. One with unsaved changes is never dropped.
     void ZapomnijZamkniete(std::size_t zostaw);
@@ -24,6 +27,7 @@ public:
     void Zapomnij(const QString& nazwa);
 
 private:
+    std::shared_ptr<tListaIni> Znajdz(const QString& nazwa) const;
     void Usun(const tListaIni* lista);
 
     std::map<QString, std::shared_ptr<tListaIni>> pliki_; ///< by the path in upper case

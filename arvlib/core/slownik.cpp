@@ -1,6 +1,7 @@
 #include "arvlib/core/slownik.h"
 
 #include "arvlib/core/ini_file.h"
+#include "arvlib/core/klepsydra.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
 
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int maxDlugoscNazwy = 50;
 
 bool Wczesniej(const QString& a, const QString& b) {
     return platform::CompareTexts(a, b) < 0;
@@ -55,6 +58,7 @@ void TARVDict::DodajSlownik(const QString& slownik, const QString& opis) {
 }
 
 void TARVDict::Wczytaj() {
+    const tKlepsydra klepsydra;
     const TIniFile plik(nazwaZbioru_);
     slowniki_.clear();
     for (const Opis& opis : opisy_)
@@ -70,6 +74,7 @@ bool TARVDict::Zapisz() {
     if (std::ranges::all_of(slowniki_, zapisany))
         return true;
 
+    const tKlepsydra klepsydra;
     TIniFile plik(nazwaZbioru_);
     if (plik.Nieczytelny())
         return false;
@@ -97,11 +102,21 @@ bool TARVDict::CzyJestSlownik(const QString& nazwa) const {
 
 QStringList TARVDict::DajListeSlownikow(const QString& nazwa) const {
     QStringList slowniki;
-    for (const QString& czesc : nazwa.split(',', Qt::SkipEmptyParts)) {
+    for (const QString& czesc : nazwa.isEmpty() ? QStringList() : nazwa.split(',')) {
         const Alias* alias = Znajdz(aliasy_, czesc);
         slowniki += alias ? alias->Slowniki : QStringList{czesc};
     }
+    for (QString& slownik : slowniki)
+        slownik.truncate(maxDlugoscNazwy);
     return slowniki;
+}
+
+int TARVDict::IleSlownikowAliasu(const QString& nazwa) const {
+    return static_cast<int>(DajListeSlownikow(nazwa).size());
+}
+
+QString TARVDict::DajSlownikAliasu(const QString& nazwa, int numer) const {
+    return DajListeSlownikow(nazwa).value(numer - 1, nazwa);
 }
 
 bool TARVDict::CzyPojedynczeSlowa(const QString& nazwa) const {
@@ -147,11 +162,11 @@ QStringList TARVDict::DajSlowa(const QString& slownik) const {
 }
 
 void TARVDict::DodajSlowo(const QString& nazwa, const QString& slowo) {
-    const QStringList cele = DajListeSlownikow(nazwa);
-    if (slowo.size() <= MinZnakow || !CzyPoprawneSlowo(slowo) || !CzyJestSlownik(nazwa) || cele.size() != 1)
+    if (slowo.size() <= MinZnakow || !CzyPoprawneSlowo(slowo) || !CzyJestSlownik(nazwa) ||
+        IleSlownikowAliasu(nazwa) != 1)
         return;
 
-    Slownik& slownik = ZapewnijSlownik(cele.front());
+    Slownik& slownik = ZapewnijSlownik(DajSlownikAliasu(nazwa, 1));
     const auto miejsce = std::lower_bound(slownik.Slowa.cbegin(), slownik.Slowa.cend(), slowo, Wczesniej);
     if (miejsce != slownik.Slowa.cend() && TakieSame(*miejsce, slowo))
         return;

@@ -39,6 +39,9 @@ public:
     bool CzyJestSlownik(const QString& nazwa) const;
     /// The dictionaries that the name stands for, in order.
     QStringList DajListeSlownikow(const QString& nazwa) const;
+    int IleSlownikowAliasu(const QString& nazwa) const;
+    /// One of them, counted from 1; the name itself when there are fewer.
+    QString DajSlownikAliasu(const QString& nazwa, int numer) const;
     /// False when the name's entries are whole texts, such as "Nowy Sącz", and not words.
     bool CzyPojedynczeSlowa(const QString& nazwa) const;
     /// The alphabetically first word of the name's dictionaries that begins so; empty when there is none.

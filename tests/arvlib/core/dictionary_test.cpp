@@ -45,6 +45,14 @@ TEST_F(Dictionary, CompletesWithTheFirstWordOfAllTheNamesDictionariesInEitherCas
     EXPECT_TRUE(words.CzyPojedynczeSlowa("ulica,imie"));
 }
 
+TEST_F(Dictionary, ANameStandsForTheDictionariesOfItsAliasesAndForItsOtherParts) {
+    EXPECT_EQ(words.IleSlownikowAliasu(""), 0);
+    EXPECT_EQ(words.IleSlownikowAliasu("osoba,,inny"), 4);
+    EXPECT_EQ(words.DajSlownikAliasu("inny,osoba", 3), "nazwisko");
+    EXPECT_EQ(words.DajSlownikAliasu("inny,osoba", 4), "inny,osoba");
+    EXPECT_EQ(words.DajSlownikAliasu(QString(60, 'n'), 1), QString(50, 'n'));
+}
+
 TEST_F(Dictionary, RemembersOnlyLongNewWordsOfASingleDictionary) {
     words.ZapamietajSlowo("imie", "Wyłączone");
     AutoZapamSlow = true;

@@ -1,5 +1,6 @@
 #include "arvlib/core/ini_file.h"
 
+#include "arvlib/core/pliki_ini.h"
 #include "platform/clock.h"
 #include "platform/profile.h"
 #include "tests/support/printers.h"
@@ -117,6 +118,20 @@ TEST_F(Ini, LooksAtTheDiskAgainAfterFiveSecondsOrTenOtherFiles) {
     for (int i = 0; i < 10; ++i)
         TIniFile(folder.Path(QString::number(i)));
     EXPECT_EQ(read(), 333);
+}
+
+TEST_F(Ini, MadeOfLinesLeavesTheDiskAloneUntilItIsChangedAndSaved) {
+    folder.Write("dane.ini", "[s]\nk=1");
+    const QStringList lines{"[t]", "", "k=2"};
+    tListaIni& held = PlikiIni.Otworz(path, {}, &lines);
+    EXPECT_EQ(TIniFile(path).ReadSections(), QStringList{"t"});
+    EXPECT_TRUE(PlikiIni.Zapisz(path));
+    EXPECT_EQ(folder.Read("dane.ini"), "[s]\nk=1");
+
+    TIniFile(path).WriteInteger("t", "l", 3);
+    EXPECT_TRUE(PlikiIni.Zapisz(path));
+    EXPECT_EQ(folder.Read("dane.ini"), "[t]\r\nk=2\r\nl=3\r\n\r\n");
+    PlikiIni.Zamknij(held);
 }
 
 TEST_F(Ini, CopiesSections) {

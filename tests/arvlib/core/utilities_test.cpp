@@ -58,6 +58,17 @@ TEST(EventList, CallsEachListenerOnceUnlessItWasRemovedMeanwhile) {
     EXPECT_THAT([&] { list.Delete(2); }, testing::ThrowsMessage<std::out_of_range>("Przekroczenie zakresu listy (2)"));
 }
 
+TEST(EventList, HoldsAtMost8190EntriesAndSkipsEmptyOnes) {
+    using testing::EndsWith;
+    using testing::ThrowsMessage;
+    TEventProcList<> list;
+    list.SetCount(8190);
+    list.Wywolaj();
+    EXPECT_THAT([&] { list.Add({}); }, ThrowsMessage<std::out_of_range>(EndsWith("rozmiaru listy (8191)")));
+    EXPECT_THAT([&] { list.SetCapacity(5); }, ThrowsMessage<std::out_of_range>(EndsWith("pamięci dla listy (5)")));
+    EXPECT_EQ(list.Count(), 8190);
+}
+
 TEST(Texts, SplitLinesAndWords) {
     EXPECT_EQ(CzescNazwy("a=b=c") + '|' + CzescWartosci("a=b=c"), "a|b=c");
     EXPECT_EQ(CzescNazwy("abc") + '|' + CzescWartosci("abc"), "abc|");
