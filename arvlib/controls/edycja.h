@@ -3,8 +3,6 @@
 #include "arvlib/controls/edycja_kwoty.h"
 #include "arvlib/controls/edycja_tekstu.h"
 
-#include <functional>
-
 /// A field's line edit: a text with dictionary support or, after SetNumEdit(true), an amount.
 class TARVEdit : public TARVCurrEdit, public EdycjaTekstu {
     Q_OBJECT
@@ -14,7 +12,7 @@ public:
     ~TARVEdit() override;
 
     /// Asked before each change by the person (typing, deleting, pasting) and before the picker opens.
-    std::function<bool()> OnEditPerrmit;
+    TBooleanEvent OnEditPerrmit;
 
 protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;

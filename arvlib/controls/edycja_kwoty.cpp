@@ -27,7 +27,7 @@ TARVCurrEdit::TARVCurrEdit(QWidget* rodzic) : TCurrencyEdit_old(rodzic), kolorNo
     connect(this, &QLineEdit::textEdited, this, [this] { zmiana_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
         SprawdzSume();
-        if (kolorZera_)
+        if (colorZero_)
             OdswiezKolor();
     });
 }
@@ -38,7 +38,7 @@ void TARVCurrEdit::SetColor(const QColor& kolor) {
 }
 
 void TARVCurrEdit::SetColorZero(bool wlaczony) {
-    kolorZera_ = wlaczony;
+    colorZero_ = wlaczony;
     OdswiezKolor();
 }
 
@@ -80,7 +80,7 @@ void TARVCurrEdit::SprawdzSume() {
         return;
     const Real suma = OnObliczSume();
     // Compared in grosze, since a sum carries binary noise.
-    setReadOnly(suma != 0 && platform::FormatReal(suma, 2) == platform::FormatReal(WartoscPamietana(), 2));
+    setReadOnly(suma != 0 && platform::RoundReal(suma, 2) == platform::RoundReal(WartoscPamietana(), 2));
     if (przyciskSumatora_)
         przyciskSumatora_->UstawBok(isReadOnly() ? bokZablokowanego : tClick::malyBok);
 }
@@ -114,8 +114,7 @@ Real TARVCurrEdit::Dopasuj(Real wartosc) const {
     wartosc = TCurrencyEdit_old::Dopasuj(wartosc);
     // 0,29*100 is a hair below 29 in binary; the text of a number has no such noise.
     constexpr int miejscaBezSzumu = 9;
-    return ObcinanieGroszy ? std::trunc(platform::ParseReal(platform::FormatReal(wartosc, miejscaBezSzumu)).Value)
-                           : wartosc;
+    return ObcinanieGroszy ? std::trunc(platform::RoundReal(wartosc, miejscaBezSzumu)) : wartosc;
 }
 
 void TARVCurrEdit::Opuszczony() {
@@ -143,25 +142,22 @@ QString TARVCurrEdit::BladTekstu() const {
 }
 
 void TARVCurrEdit::OdswiezKolor() {
-    const bool zolty = kolorZera_ && (NumEdit() ? Value() == 0 : text().isEmpty());
+    const bool zolty = colorZero_ && (NumEdit() ? Value() == 0 : text().isEmpty());
+    constexpr float najciemniejszeJasne = 0.4F;
     const QColor tlo = zolty ? QColor(Qt::yellow) : kolorNormalny_;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Base, tlo);
     // The desktop's text colour may be meant for a dark background.
-    paleta.setColor(QPalette::Text, tlo.lightnessF() < 0.4F ? Qt::white : Qt::black);
+    paleta.setColor(QPalette::Text, tlo.lightnessF() < najciemniejszeJasne ? Qt::white : Qt::black);
     setPalette(paleta);
 }
 
 void TARVCurrEdit::PokazPrzyciskSumatora() {
-    if (!przyciskSumatora_) {
-        przyciskSumatora_ = new tClick(*this);
-        connect(przyciskSumatora_, &tClick::clicked, this, &TARVCurrEdit::OtworzSumator);
-    }
     QString podpowiedz = "Otwiera sumator kwot [F2]";
     if (OnGetClickHint)
         OnGetClickHint(podpowiedz);
-    przyciskSumatora_->setToolTip(podpowiedz);
-    przyciskSumatora_->show();
+    UtworzPrzyciskTClick(
+        *this, przyciskSumatora_, [this] { OtworzSumator(); }, podpowiedz);
     SprawdzSume();
 }
 

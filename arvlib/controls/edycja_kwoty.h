@@ -8,6 +8,11 @@
 
 class tClick;
 
+/// Answers whether the text is accepted.
+using TValidateEvent = std::function<bool()>;
+using tDajKwoteEvent = std::function<Real()>;
+using TGetHint = std::function<void(QString& podpowiedz)>;
+
 /// A formula's value; 0 when it has none, and then BladWzoru tells why.
 Real ObliczWartoscWzoru(const QString& wzor);
 
@@ -21,18 +26,19 @@ public:
     /// Values are cut to whole złoty.
     bool ObcinanieGroszy = false;
     /// Asked before a changed text is accepted; false keeps the person in the edit.
-    std::function<bool()> OnValidate;
+    TValidateEvent OnValidate;
 
     /// Opens the owner's adding dialog. With it the edit gets a corner button, which F2 and F4 press.
     std::function<void()> OnSumator;
     /// That dialog's total. An edit whose value is this total, and not zero, is read-only.
-    std::function<Real()> OnObliczSume;
-    std::function<void(QString& podpowiedz)> OnGetClickHint;
+    tDajKwoteEvent OnObliczSume;
+    TGetHint OnGetClickHint;
 
     /// The normal background.
     QColor Color() const { return kolorNormalny_; }
     void SetColor(const QColor& kolor);
     /// The background is yellow while the edit is empty or zero.
+    bool ColorZero() const { return colorZero_; }
     void SetColorZero(bool wlaczony);
 
     /// The value; from now on the text counts as unchanged.
@@ -62,7 +68,7 @@ private:
     void OtworzSumator();
 
     QColor kolorNormalny_;
-    bool kolorZera_ = false;
+    bool colorZero_ = false;
     bool zmiana_ = false;
     bool pokazujeBlad_ = false;
     tClick* przyciskSumatora_ = nullptr;

@@ -51,7 +51,7 @@ TCustomNumEdit_old::TCustomNumEdit_old(QWidget* rodzic) : QLineEdit(rodzic) {
 }
 
 void TCustomNumEdit_old::SetNumEdit(bool liczbowy) {
-    liczbowy_ = liczbowy;
+    numEdit_ = liczbowy;
     SetValue(Value());
 }
 
@@ -60,9 +60,19 @@ Real TCustomNumEdit_old::Value() const {
 }
 
 void TCustomNumEdit_old::SetValue(Real wartosc) {
-    const auto zaokraglona = [this](Real x) { return platform::ParseReal(platform::FormatReal(x, miejsca_)).Value; };
-    wartosc_ = Dopasuj(zaokraglona(wartosc));
-    OdswiezTekst();
+    wartosc_ = Dopasuj(platform::RoundReal(wartosc, decimalPlaces_));
+    DataChanged();
+}
+
+bool TCustomNumEdit_old::SetText(const QString& tekst) {
+    if (!numEdit_) {
+        setText(tekst);
+        return true;
+    }
+    const platform::ParsedReal liczba = platform::ParseReal(Znormalizowany(tekst));
+    if (liczba.ErrorPosition == 0)
+        SetValue(liczba.Value);
+    return liczba.ErrorPosition == 0;
 }
 
 void TCustomNumEdit_old::UstawZakres(Real minValue, Real maxValue) {
@@ -73,36 +83,36 @@ void TCustomNumEdit_old::UstawZakres(Real minValue, Real maxValue) {
 
 void TCustomNumEdit_old::SetDecimalPlaces(int miejsca) {
     const Real wartosc = Value();
-    miejsca_ = miejsca;
+    decimalPlaces_ = miejsca;
     SetValue(wartosc);
 }
 
 void TCustomNumEdit_old::SetZeroEmpty(bool pusteZero) {
-    pusteZero_ = pusteZero;
+    zeroEmpty_ = pusteZero;
     SetValue(Value());
 }
 
 void TCustomNumEdit_old::SetDisplayFormat(const QString& wzorzec) {
-    wzorzec_ = wzorzec;
+    displayFormat_ = wzorzec;
     update();
 }
 
 void TCustomNumEdit_old::SetAlignment(Qt::Alignment wyrownanie) {
-    wyrownanie_ = wyrownanie;
+    alignment_ = wyrownanie;
     update();
 }
 
 QString TCustomNumEdit_old::TekstWyswietlany() const {
-    const bool sformatowany = PokazujeFormat() && !text().isEmpty() && !wzorzec_.isEmpty();
-    return sformatowany ? FormatujWedlugWzorca(wartosc_, wzorzec_) : displayText();
+    const bool sformatowany = PokazujeFormat() && !text().isEmpty() && !DisplayFormat().isEmpty();
+    return sformatowany ? FormatujWedlugWzorca(wartosc_, DisplayFormat()) : displayText();
 }
 
 void TCustomNumEdit_old::keyPressEvent(QKeyEvent* zdarzenie) {
-    // With nothing to take back, Esc belongs to the dialog.
-    if (zdarzenie->key() == Qt::Key_Escape && Wpisywany()) {
-        OdswiezTekst();
+    // With nothing left to take back or to select, Esc belongs to the dialog.
+    if (numEdit_ && zdarzenie->key() == Qt::Key_Escape && (Wpisywany() || selectedText() != text())) {
+        DataChanged();
         selectAll();
-    } else if (liczbowy_ && CzyZnak(*zdarzenie) && !IsValidChar(zdarzenie->text())) {
+    } else if (numEdit_ && CzyZnak(*zdarzenie) && !IsValidChar(zdarzenie->text())) {
         Odmow();
     } else {
         QLineEdit::keyPressEvent(zdarzenie);
@@ -127,14 +137,14 @@ void TCustomNumEdit_old::paintEvent(QPaintEvent* zdarzenie) {
     const QRect wnetrze = style()->subElementRect(QStyle::SE_LineEditContents, &wyglad, this);
     QStylePainter malarz(this);
     malarz.drawPrimitive(QStyle::PE_PanelLineEdit, wyglad);
-    malarz.drawItemText(wnetrze.adjusted(margines, 0, -margines, 0), wyrownanie_ | Qt::AlignVCenter, palette(),
+    malarz.drawItemText(wnetrze.adjusted(margines, 0, -margines, 0), alignment_ | Qt::AlignVCenter, palette(),
                         isEnabled(), TekstWyswietlany(), QPalette::Text);
 }
 
 bool TCustomNumEdit_old::IsValidChar(const QString& znak) const {
     const int miejsce = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString liczba = Znormalizowany(text().replace(miejsce, selectionLength(), znak));
-    return liczba.section('.', 1).size() <= miejsca_ && platform::ParseReal(liczba).ErrorPosition == 0;
+    return liczba.section('.', 1).size() <= decimalPlaces_ && platform::ParseReal(liczba).ErrorPosition == 0;
 }
 
 Real TCustomNumEdit_old::WartoscTekstu() const {
@@ -158,12 +168,12 @@ void TCustomNumEdit_old::Opuszczony() {
 }
 
 QString TCustomNumEdit_old::TekstWartosci(Real wartosc) const {
-    if (wartosc == 0 && pusteZero_)
+    if (wartosc == 0 && zeroEmpty_)
         return {};
-    return FormatujWedlugWzorca(wartosc, "0." + QString(miejsca_, '#'));
+    return FormatujWedlugWzorca(wartosc, "0." + QString(decimalPlaces_, '#'));
 }
 
-void TCustomNumEdit_old::OdswiezTekst() {
+void TCustomNumEdit_old::DataChanged() {
     if (Wpisywany())
         setText(TekstWartosci(wartosc_));
     update();

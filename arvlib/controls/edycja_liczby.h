@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 /// A line edit that holds a number: plain for editing while it has the focus, formatted otherwise.
 /// With NumEdit off it holds a text. In both modes it refuses, with a beep, what cannot be stored.
 class TCustomNumEdit_old : public QLineEdit {
@@ -14,7 +16,7 @@ public:
 
     bool BeepOnError = true;
 
-    bool NumEdit() const { return liczbowy_; }
+    bool NumEdit() const { return numEdit_; }
     void SetNumEdit(bool liczbowy);
 
     /// Follows the text while it is being typed; 0 while that is no number.
@@ -22,13 +24,26 @@ public:
     /// Clamps it, and rounds it to the decimal places.
     void SetValue(Real wartosc);
 
+    QString GetText() const { return text(); }
+    /// With NumEdit on it sets the value; a text that is no number changes nothing and answers false.
+    bool SetText(const QString& tekst);
+
+    Real MinValue() const { return minValue_; }
+    Real MaxValue() const { return maxValue_; }
     /// Equal bounds, as at first, mean none.
     void UstawZakres(Real minValue, Real maxValue);
+
+    int DecimalPlaces() const { return decimalPlaces_; }
     void SetDecimalPlaces(int miejsca);
+
     /// Zero shows as an empty edit; on at first.
+    bool ZeroEmpty() const { return zeroEmpty_; }
     void SetZeroEmpty(bool pusteZero);
+
     /// See FormatujWedlugWzorca; empty shows the text as it is edited.
+    QString DisplayFormat() const { return displayFormat_.value_or(DefaultDisplayFormat()); }
     void SetDisplayFormat(const QString& wzorzec);
+
     /// Of the formatted number; right at first.
     void SetAlignment(Qt::Alignment wyrownanie);
 
@@ -41,9 +56,10 @@ protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
 
     /// The text is not the one made from the value.
-    bool Wpisywany() const { return liczbowy_ && text() != TekstWartosci(wartosc_); }
+    bool Wpisywany() const { return numEdit_ && text() != TekstWartosci(wartosc_); }
     Real WartoscPamietana() const { return wartosc_; }
 
+    virtual QString DefaultDisplayFormat() const { return ",0.00"; }
     virtual bool IsValidChar(const QString& znak) const;
     virtual Real WartoscTekstu() const;
     /// The last step for a value that is read or set.
@@ -53,18 +69,19 @@ protected:
 
 private:
     QString TekstWartosci(Real wartosc) const;
-    bool PokazujeFormat() const { return liczbowy_ && !hasFocus() && !Wpisywany(); }
-    void OdswiezTekst();
+    bool PokazujeFormat() const { return numEdit_ && !hasFocus() && !Wpisywany(); }
+    /// Makes the text from the value.
+    void DataChanged();
     void Odmow() const;
 
-    bool liczbowy_ = true;
+    bool numEdit_ = true;
     Real wartosc_ = 0;
     Real minValue_ = 0;
     Real maxValue_ = 0;
-    int miejsca_ = 2;
-    bool pusteZero_ = true;
-    QString wzorzec_ = ",0.00";
-    Qt::Alignment wyrownanie_ = Qt::AlignRight;
+    int decimalPlaces_ = 2;
+    bool zeroEmpty_ = true;
+    std::optional<QString> displayFormat_;
+    Qt::Alignment alignment_ = Qt::AlignRight;
 };
 
 /// The same, showing złoty until it is given another format.
@@ -72,7 +89,8 @@ class TCurrencyEdit_old : public TCustomNumEdit_old {
     Q_OBJECT
 
 public:
-    explicit TCurrencyEdit_old(QWidget* rodzic = nullptr) : TCustomNumEdit_old(rodzic) {
-        SetDisplayFormat("zł,0.00;-zł,0.00");
-    }
+    using TCustomNumEdit_old::TCustomNumEdit_old;
+
+protected:
+    QString DefaultDisplayFormat() const override { return "zł,0.00;-zł,0.00"; }
 };

@@ -126,14 +126,20 @@ void EdycjaTekstu::PokazMenu(QPoint punktEkranu) {
 }
 
 void EdycjaTekstu::OdswiezPrzyciskSlownika() {
-    const bool potrzebny = edytor_.hasFocus() && CzySlownikCzynny();
-    if (potrzebny && !przyciskSlownikowy_) {
-        przyciskSlownikowy_ = new tClick(ObszarTekstu());
-        przyciskSlownikowy_->setToolTip("Otwiera słownik [F2 lub F4]");
-        QObject::connect(przyciskSlownikowy_, &tClick::clicked, &edytor_, [this] { WybierzZeSlownika(); });
-    }
+    if (edytor_.hasFocus() && CzySlownikCzynny())
+        UtworzPrzyciskSlownika();
+    else
+        UsunPrzyciskSlownika();
+}
+
+void EdycjaTekstu::UtworzPrzyciskSlownika() {
+    PrzyciskSlownika(ObszarTekstu(), przyciskSlownikowy_, [this] { WybierzZeSlownika(); });
+}
+
+void EdycjaTekstu::UsunPrzyciskSlownika() {
+    // Only hidden: this also runs inside the button's own click, when the picker takes the focus.
     if (przyciskSlownikowy_)
-        przyciskSlownikowy_->setVisible(potrzebny);
+        przyciskSlownikowy_->hide();
 }
 
 void EdycjaTekstu::ZmianaFokusu(const QFocusEvent& zdarzenie) {

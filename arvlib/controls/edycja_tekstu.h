@@ -11,6 +11,9 @@ class QPoint;
 class QWidget;
 class tClick;
 
+/// Answers whether the person may go on.
+using TBooleanEvent = std::function<bool()>;
+
 /// The dictionary picker: gets the text to look for and answers whether it has put a chosen word there.
 /// Set by the program; in a loadable library it stays empty.
 extern std::function<bool(QWidget& edytor, QString& tekst, const QString& nazwaSlownika)> ProcWyboruSlowa;
@@ -80,6 +83,8 @@ private:
     Zakres Haslo() const;
     QString Fragment(Zakres zakres) const { return TekstEdycji().mid(zakres.Od, zakres.Dlugosc()); }
     void OdswiezPrzyciskSlownika();
+    void UtworzPrzyciskSlownika();
+    void UsunPrzyciskSlownika();
     void Uzupelnij();
     bool PrzyjmijPodpowiedz();
 

@@ -4,8 +4,6 @@
 
 #include <QPlainTextEdit>
 
-#include <functional>
-
 /// The editor that the form window lays over the current field. It has no frame and no scroll bars, and refuses
 /// with a beep what cannot be stored or is too long. It leaves Tab, Esc and a single line's Enter to its parent.
 class tEdit_formul : public QPlainTextEdit, public EdycjaTekstu {
@@ -16,7 +14,7 @@ public:
     ~tEdit_formul() override;
 
     /// Asked before each change by the person (typing, deleting, pasting) and before the picker opens.
-    std::function<bool()> OnCzyEdycjaDozwolona;
+    TBooleanEvent OnCzyEdycjaDozwolona;
 
     /// With CR LF between lines. Use these two, not toPlainText and setPlainText.
     QString Tekst() const;

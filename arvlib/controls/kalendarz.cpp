@@ -70,8 +70,10 @@ TKalendarz::TKalendarz(QWidget* wlasciciel)
 
     QDialogButtonBox* przyciski = PrzyciskiDialogu(*this, "&Akceptuj");
     akceptuj_ = przyciski->button(QDialogButtonBox::Ok);
+    akceptuj_->setObjectName("OKBtn");
     akceptuj_->setToolTip("Akceptacja wybranej daty");
     QPushButton* anuluj = przyciski->button(QDialogButtonBox::Cancel);
+    anuluj->setObjectName("CancelBtn");
     anuluj->setText("Anuluj"); // Alt+A is October's
     anuluj->setToolTip("Zaniechanie wyboru daty");
     UlozKontrolki(przyciski);

@@ -1,6 +1,6 @@
 #include "arvlib/controls/lampka.h"
 
-#include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -11,6 +11,9 @@ namespace {
 constexpr QSize rozmiar(12, 13);
 constexpr QRectF klosz(0.5, 1, 11, 11);
 constexpr QPointF odblask(4.5, 4.5);
+// In percent of the lamp's colour.
+constexpr int jasnoscOdblasku = 170;
+constexpr int ciemnoscOprawki = 150;
 
 } // namespace
 
@@ -35,15 +38,25 @@ void TLED::changeEvent(QEvent* zdarzenie) {
     QWidget::changeEvent(zdarzenie);
 }
 
+void TLED::mouseReleaseEvent(QMouseEvent* zdarzenie) {
+    if (zdarzenie->button() == Qt::LeftButton && rect().contains(zdarzenie->pos()))
+        emit OnClick();
+    QWidget::mouseReleaseEvent(zdarzenie);
+}
+
 void TLED::paintEvent(QPaintEvent*) {
+    QPainter malarz(this);
+    Rysuj(malarz);
+}
+
+void TLED::Rysuj(QPainter& malarz) const {
     const QColor barwa = Barwa();
     QRadialGradient szklo(klosz.center(), klosz.width() / 2, odblask);
-    szklo.setColorAt(0, barwa.lighter(170));
+    szklo.setColorAt(0, barwa.lighter(jasnoscOdblasku));
     szklo.setColorAt(1, barwa);
 
-    QPainter malarz(this);
     malarz.setRenderHint(QPainter::Antialiasing);
-    malarz.setPen(barwa.darker(150));
+    malarz.setPen(barwa.darker(ciemnoscOprawki));
     malarz.setBrush(szklo);
     malarz.drawEllipse(klosz);
 }

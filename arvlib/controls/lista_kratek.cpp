@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -20,57 +20,16 @@ constexpr int bokZnaku = 14;
 // Qt::UserRole itself is left to the list's owner. A column's state is under rolaBlokady plus its number.
 constexpr int rolaBlokady = Qt::UserRole + 100;
 
-/// Draws the cells, and the text to the right of them.
-class RysownikWiersza : public QStyledItemDelegate {
-public:
-    explicit RysownikWiersza(TARVCheckListBox& lista) : QStyledItemDelegate(&lista), lista_(lista) {}
-
-    void paint(QPainter* malarz, const QStyleOptionViewItem& wyglad, const QModelIndex& indeks) const override {
-        QStyleOptionViewItem reszta = wyglad;
-        reszta.state.setFlag(QStyle::State_Enabled, lista_.isEnabled() && lista_.EnabledItem(indeks.row()));
-        for (int kolumna = 1; kolumna <= lista_.WidoczneKolumny(); ++kolumna) {
-            QStyleOptionButton kratka;
-            kratka.palette = reszta.palette;
-            kratka.state = reszta.state & QStyle::State_Enabled;
-            kratka.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {bokZnaku, bokZnaku},
-                                              {reszta.rect.topLeft(), QSize(szerokoscKratki, reszta.rect.height())});
-            RysujKratke(*malarz, kratka, lista_.Stan(indeks.row(), kolumna));
-            reszta.rect.adjust(szerokoscKratki, 0, 0, 0);
-        }
-        QStyledItemDelegate::paint(malarz, reszta, indeks);
+/// The icon of a cell; empty where the style's own indicator is drawn.
+QString Rysunek(TCheckKind rodzaj, tCheckBoxStateEx stan) {
+    switch (stan) {
+    case Pusty: return rodzaj == ckCheckYesNo ? "anuluj" : "";
+    case Zaznaczony: return rodzaj == ckCheckMarks || rodzaj == ckCheckYesNo ? "ok" : "";
+    case Dodatkowy1: return "pomoc";
+    case Dodatkowy2: return "ostrzezenie";
+    default: return {};
     }
-
-    QSize sizeHint(const QStyleOptionViewItem& wyglad, const QModelIndex& indeks) const override {
-        const QSize kratki(lista_.WidoczneKolumny() * szerokoscKratki, 0);
-        return QStyledItemDelegate::sizeHint(wyglad, indeks).expandedTo({0, szerokoscKratki}) + kratki;
-    }
-
-private:
-    /// Empty where the style's own indicator is drawn.
-    QString Rysunek(tCheckBoxStateEx stan) const {
-        if (stan == Dodatkowy1 || stan == Dodatkowy2)
-            return stan == Dodatkowy1 ? "pomoc" : "ostrzezenie";
-        if (stan == Zaznaczony && (lista_.CheckKind() == ckCheckMarks || lista_.CheckKind() == ckCheckYesNo))
-            return "ok";
-        return stan == Pusty && lista_.CheckKind() == ckCheckYesNo ? "anuluj" : "";
-    }
-
-    void RysujKratke(QPainter& malarz, QStyleOptionButton& kratka, tCheckBoxStateEx stan) const {
-        if (const QString rysunek = Rysunek(stan); !rysunek.isEmpty()) {
-            const bool dostepna = kratka.state.testFlag(QStyle::State_Enabled);
-            Ikona(rysunek).paint(&malarz, kratka.rect, Qt::AlignCenter, dostepna ? QIcon::Normal : QIcon::Disabled);
-            return;
-        }
-        kratka.state |= stan == Zaznaczony ? QStyle::State_On
-                        : stan == Szary    ? QStyle::State_NoChange
-                                           : QStyle::State_Off;
-        const bool okragla = lista_.CheckKind() == ckRadioButtons;
-        lista_.style()->drawPrimitive(okragla ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &kratka,
-                                      &malarz, &lista_);
-    }
-
-    const TARVCheckListBox& lista_;
-};
+}
 
 tCheckBoxStateEx PoKliknieciu(tCheckBoxStateEx stan, bool przezSzary) {
     switch (stan) {
@@ -83,24 +42,20 @@ tCheckBoxStateEx PoKliknieciu(tCheckBoxStateEx stan, bool przezSzary) {
 
 } // namespace
 
-TARVCheckListBox::TARVCheckListBox(QWidget* rodzic) : QListWidget(rodzic) {
-    setItemDelegate(new RysownikWiersza(*this));
-}
-
 void TARVCheckListBox::SetCheckList(bool zKratkami) {
-    zKratkami_ = zKratkami;
+    checkList_ = zKratkami;
     scheduleDelayedItemsLayout();
 }
 
-void TARVCheckListBox::SetCheckCount(int kolumny) {
-    kolumny_ = std::clamp(kolumny, 1, maxKolumn);
+void TRxCheckListBox0::SetCheckCount(int kolumny) {
+    checkCount_ = std::clamp(kolumny, 1, maxKolumn);
     scheduleDelayedItemsLayout();
 }
 
-void TARVCheckListBox::SetCheckKind(TCheckKind rodzaj) {
-    rodzaj_ = rodzaj;
+void TRxCheckListBox0::SetCheckKind(TCheckKind rodzaj) {
+    checkKind_ = rodzaj;
     viewport()->update();
-    for (int kolumna = 1; rodzaj == ckRadioButtons && kolumna <= maxKolumn; ++kolumna) {
+    for (TCheckNo kolumna = 1; rodzaj == ckRadioButtons && kolumna <= maxKolumn; ++kolumna) {
         int pierwszy = 0;
         while (pierwszy < count() && Stan(pierwszy, kolumna) != Zaznaczony)
             ++pierwszy;
@@ -108,63 +63,96 @@ void TARVCheckListBox::SetCheckKind(TCheckKind rodzaj) {
     }
 }
 
-tCheckBoxStateEx TARVCheckListBox::Stan(int wiersz, int kolumna) const {
+tCheckBoxStateEx TRxCheckListBox0::Stan(int wiersz, TCheckNo kolumna) const {
     return item(wiersz) ? static_cast<tCheckBoxStateEx>(item(wiersz)->data(rolaBlokady + kolumna).toInt()) : Pusty;
 }
 
-void TARVCheckListBox::UstawStan(int wiersz, int kolumna, tCheckBoxStateEx stan) {
+void TRxCheckListBox0::UstawStan(int wiersz, TCheckNo kolumna, tCheckBoxStateEx stan) {
     if (!item(wiersz) || kolumna < 1 || kolumna > maxKolumn)
         return;
-    if (rodzaj_ != ckRadioButtons)
+    if (checkKind_ != ckRadioButtons)
         ZapiszStan(wiersz, kolumna, stan);
     else if (stan == Zaznaczony)
         ZostawTylko(wiersz, kolumna);
 }
 
-void TARVCheckListBox::SetChecked(int wiersz, bool zaznaczony) {
+void TRxCheckListBox0::SetChecked(int wiersz, bool zaznaczony) {
     UstawStan(wiersz, 1, zaznaczony ? Zaznaczony : Pusty);
 }
 
-bool TARVCheckListBox::EnabledItem(int wiersz) const {
+bool TRxCheckListBox0::EnabledItem(int wiersz) const {
     return item(wiersz) && !item(wiersz)->data(rolaBlokady).toBool();
 }
 
-void TARVCheckListBox::SetEnabledItem(int wiersz, bool dostepny) {
+void TRxCheckListBox0::SetEnabledItem(int wiersz, bool dostepny) {
     if (item(wiersz))
         item(wiersz)->setData(rolaBlokady, !dostepny);
 }
 
-void TARVCheckListBox::mousePressEvent(QMouseEvent* zdarzenie) {
-    QListWidget::mousePressEvent(zdarzenie);
+void TRxCheckListBox0::mousePressEvent(QMouseEvent* zdarzenie) {
+    TRxCustomListBox0::mousePressEvent(zdarzenie);
     KliknijKratke(*zdarzenie);
 }
 
-void TARVCheckListBox::mouseDoubleClickEvent(QMouseEvent* zdarzenie) {
+void TRxCheckListBox0::mouseDoubleClickEvent(QMouseEvent* zdarzenie) {
     if (!KliknijKratke(*zdarzenie))
-        QListWidget::mouseDoubleClickEvent(zdarzenie);
+        TRxCustomListBox0::mouseDoubleClickEvent(zdarzenie);
 }
 
-void TARVCheckListBox::keyPressEvent(QKeyEvent* zdarzenie) {
-    const bool wolno = CheckUserChanged && zKratkami_;
+void TRxCheckListBox0::keyPressEvent(QKeyEvent* zdarzenie) {
+    const bool wolno = CheckUserChanged && WidoczneKolumny() > 0;
     const int klawisz = zdarzenie->key();
     if (wolno && klawisz == Qt::Key_Space)
         Przelacz(currentRow(), CheckNoDef);
     else if (wolno && CzyZwykleKratki() && (klawisz == Qt::Key_Plus || klawisz == Qt::Key_Minus))
         UstawWszystkie(klawisz == Qt::Key_Plus ? Zaznaczony : Pusty);
     else
-        QListWidget::keyPressEvent(zdarzenie);
+        TRxCustomListBox0::keyPressEvent(zdarzenie);
 }
 
-bool TARVCheckListBox::KliknijKratke(const QMouseEvent& mysz) {
+void TRxCheckListBox0::RysujWiersz(QPainter& malarz, QStyleOptionViewItem wiersz) const {
+    wiersz.state.setFlag(QStyle::State_Enabled, isEnabled() && EnabledItem(wiersz.index.row()));
+    for (TCheckNo kolumna = 1; kolumna <= WidoczneKolumny(); ++kolumna) {
+        RysujKratke(malarz, wiersz, Stan(wiersz.index.row(), kolumna));
+        wiersz.rect.adjust(szerokoscKratki, 0, 0, 0);
+    }
+    TRxCustomListBox0::RysujWiersz(malarz, wiersz);
+}
+
+QSize TRxCheckListBox0::RozmiarWiersza(const QStyleOptionViewItem& wiersz) const {
+    const QSize kratki(WidoczneKolumny() * szerokoscKratki, 0);
+    return TRxCustomListBox0::RozmiarWiersza(wiersz).expandedTo({0, szerokoscKratki}) + kratki;
+}
+
+/// At the left end of the row's rectangle.
+void TRxCheckListBox0::RysujKratke(QPainter& malarz, const QStyleOptionViewItem& wiersz, tCheckBoxStateEx stan) const {
+    QStyleOptionButton kratka;
+    kratka.palette = wiersz.palette;
+    kratka.state = wiersz.state & QStyle::State_Enabled;
+    kratka.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {bokZnaku, bokZnaku},
+                                      {wiersz.rect.topLeft(), QSize(szerokoscKratki, wiersz.rect.height())});
+    if (const QString rysunek = Rysunek(checkKind_, stan); !rysunek.isEmpty()) {
+        const bool dostepna = kratka.state.testFlag(QStyle::State_Enabled);
+        Ikona(rysunek).paint(&malarz, kratka.rect, Qt::AlignCenter, dostepna ? QIcon::Normal : QIcon::Disabled);
+        return;
+    }
+    kratka.state.setFlag(QStyle::State_Off, stan == Pusty);
+    kratka.state.setFlag(QStyle::State_On, stan == Zaznaczony);
+    kratka.state.setFlag(QStyle::State_NoChange, stan == Szary);
+    const auto znak = checkKind_ == ckRadioButtons ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox;
+    style()->drawPrimitive(znak, &kratka, &malarz, this);
+}
+
+bool TRxCheckListBox0::KliknijKratke(const QMouseEvent& mysz) {
     const QModelIndex indeks = indexAt(mysz.pos());
-    const int kolumna = (mysz.pos().x() - visualRect(indeks).left()) / szerokoscKratki + 1;
+    const TCheckNo kolumna = (mysz.pos().x() - visualRect(indeks).left()) / szerokoscKratki + 1;
     if (mysz.button() != Qt::LeftButton || !indeks.isValid() || kolumna > WidoczneKolumny())
         return false;
     Przelacz(indeks.row(), kolumna);
     return true;
 }
 
-void TARVCheckListBox::Przelacz(int wiersz, int kolumna) {
+void TRxCheckListBox0::Przelacz(int wiersz, TCheckNo kolumna) {
     if (!CheckUserChanged || !EnabledItem(wiersz))
         return;
     tCheckBoxStateEx stan = Stan(wiersz, kolumna);
@@ -173,25 +161,30 @@ void TARVCheckListBox::Przelacz(int wiersz, int kolumna) {
     else
         stan = PoKliknieciu(stan, AllowGrayed && CzyZwykleKratki());
     UstawStan(wiersz, kolumna, stan);
-    emit OnClickCheck(kolumna);
+    ZglosKlikniecie(kolumna);
 }
 
-void TARVCheckListBox::UstawWszystkie(tCheckBoxStateEx stan) {
+void TRxCheckListBox0::UstawWszystkie(tCheckBoxStateEx stan) {
     for (int wiersz = 0; wiersz < count(); ++wiersz) {
         if (EnabledItem(wiersz))
             UstawStan(wiersz, CheckNoDef, stan);
     }
-    emit OnClickCheck(CheckNoDef);
+    ZglosKlikniecie(CheckNoDef);
 }
 
-void TARVCheckListBox::ZapiszStan(int wiersz, int kolumna, tCheckBoxStateEx stan) {
+void TRxCheckListBox0::ZglosKlikniecie(TCheckNo kolumna) {
+    emit OnClickCheck();
+    emit OnClickNoCheck(kolumna);
+}
+
+void TRxCheckListBox0::ZapiszStan(int wiersz, TCheckNo kolumna, tCheckBoxStateEx stan) {
     if (Stan(wiersz, kolumna) == stan)
         return;
     item(wiersz)->setData(rolaBlokady + kolumna, static_cast<int>(stan));
     emit OnStateChange(wiersz);
 }
 
-void TARVCheckListBox::ZostawTylko(int wiersz, int kolumna) {
+void TRxCheckListBox0::ZostawTylko(int wiersz, TCheckNo kolumna) {
     for (int inny = 0; inny < count(); ++inny)
         ZapiszStan(inny, kolumna, inny == wiersz ? Zaznaczony : Pusty);
 }

@@ -31,16 +31,22 @@ void PokazBezAktywacji(QWidget& okno) {
     okno.show();
 }
 
-void PokazKontrolke(QWidget& kontrolka) {
+QWidget* DajStroneNotesu(QWidget& kontrolka) {
     for (QWidget* strona = &kontrolka; !strona->isWindow(); strona = strona->parentWidget()) {
-        QWidget* rodzic = strona->parentWidget();
-        if (auto* notes = qobject_cast<QStackedWidget*>(rodzic)) {
-            // A tab widget's tabs do not follow its stack.
-            if (auto* zakladki = qobject_cast<QTabWidget*>(notes->parentWidget()))
-                zakladki->setCurrentWidget(strona);
-            else
-                notes->setCurrentWidget(strona);
-        }
+        if (qobject_cast<QStackedWidget*>(strona->parentWidget()))
+            return strona;
+    }
+    return nullptr;
+}
+
+void PokazKontrolke(QWidget& kontrolka) {
+    for (QWidget* strona = DajStroneNotesu(kontrolka); strona; strona = DajStroneNotesu(*strona->parentWidget())) {
+        auto* notes = static_cast<QStackedWidget*>(strona->parentWidget());
+        // A tab widget's tabs do not follow its stack.
+        if (auto* zakladki = qobject_cast<QTabWidget*>(notes->parentWidget()))
+            zakladki->setCurrentWidget(strona);
+        else
+            notes->setCurrentWidget(strona);
     }
     // Only now, because a page gets its size when it is first shown.
     for (QWidget* rodzic = kontrolka.parentWidget(); rodzic; rodzic = rodzic->parentWidget()) {
@@ -57,12 +63,14 @@ void PrzejdzDoKontrolki(QWidget& kontrolka) {
 void SkalujOkno(QWidget& okno) {
     constexpr int sredniEkran = 800;
     constexpr int duzyEkran = 1000;
+    constexpr qreal skalaSredniego = 1.2;
+    constexpr qreal skalaDuzego = 1.55;
     const QSizeF ekran = okno.screen()->availableSize();
     if (!SkalowanieOkien || ekran.width() < sredniEkran)
         return;
     const QSizeF rozmiar = okno.sizeHint().expandedTo({1, 1});
-    const qreal skala = std::min(
-        {ekran.width() > duzyEkran ? 1.55 : 1.2, ekran.width() / rozmiar.width(), ekran.height() / rozmiar.height()});
+    const qreal zadana = ekran.width() > duzyEkran ? skalaDuzego : skalaSredniego;
+    const qreal skala = std::min({zadana, ekran.width() / rozmiar.width(), ekran.height() / rozmiar.height()});
     QFont czcionka = okno.font();
     czcionka.setPointSizeF(okno.fontInfo().pointSizeF() * skala);
     okno.setFont(czcionka);

@@ -15,6 +15,9 @@ QWidget* AktywneOkno();
 /// Shows a window and leaves the keyboard where it is.
 void PokazBezAktywacji(QWidget& okno);
 
+/// The nearest page of a notebook or tab widget that is the control or holds it; null when there is none.
+QWidget* DajStroneNotesu(QWidget& kontrolka);
+
 /// Turns the notebooks and scrolls the boxes around a control until it can be seen.
 void PokazKontrolke(QWidget& kontrolka);
 void PrzejdzDoKontrolki(QWidget& kontrolka);

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+/// Answers whether the change is allowed.
+using TPrzedClickEvent = std::function<bool()>;
+
 /// A check box that asks its owner before every change by mouse or Space. An allowed change happens at the
 /// press and is reported by clicked(); a refused one is not reported at all.
 class TCheckBoxARV : public QCheckBox {
@@ -13,8 +16,7 @@ class TCheckBoxARV : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
-    /// Answers whether the change is allowed.
-    std::function<bool()> PrzedClick;
+    TPrzedClickEvent PrzedClick;
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;

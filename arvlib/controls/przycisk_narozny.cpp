@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <chrono>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -30,10 +31,14 @@ void tClick::UstawBok(int bok) {
 }
 
 void tClick::Mrugaj(int kroki) {
-    if (mruganie_.isActive() || kroki <= 0)
-        return;
-    pozostaleKroki_ = kroki;
-    mruganie_.start(czasSwiecenia);
+    if (kroki <= 0) {
+        mruganie_.stop();
+        pozostaleKroki_ = 0;
+        update();
+    } else if (!mruganie_.isActive()) {
+        pozostaleKroki_ = kroki;
+        mruganie_.start(czasSwiecenia);
+    }
 }
 
 bool tClick::eventFilter(QObject*, QEvent* zdarzenie) {
@@ -83,4 +88,18 @@ void tClick::KrokMrugania() {
     else
         mruganie_.start(Zgaszony() ? czasPrzerwy : czasSwiecenia);
     update();
+}
+
+void UtworzPrzyciskTClick(QWidget& obszar, tClick*& przycisk, std::function<void()> klikniecie,
+                          const QString& podpowiedz) {
+    if (!przycisk) {
+        przycisk = new tClick(obszar);
+        QObject::connect(przycisk, &tClick::clicked, przycisk, std::move(klikniecie));
+    }
+    przycisk->setToolTip(podpowiedz);
+    przycisk->show();
+}
+
+void PrzyciskSlownika(QWidget& obszar, tClick*& przycisk, std::function<void()> klikniecie) {
+    UtworzPrzyciskTClick(obszar, przycisk, std::move(klikniecie), "Otwiera słownik [F2 lub F4]");
 }

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QTimer>
 
+#include <functional>
+
 /// The small button in an edit's top right corner. It stays in the corner by itself, grows while the mouse is near,
 /// and never takes the focus.
 class tClick : public QAbstractButton {
@@ -17,7 +19,7 @@ public:
 
     /// Its size while the mouse is elsewhere.
     void UstawBok(int bok);
-    /// Draws the eye to the button; each step hides or shows it.
+    /// Draws the eye to the button; each step hides or shows it. No steps stop the blinking.
     void Mrugaj(int kroki);
 
 protected:
@@ -35,3 +37,9 @@ private:
     int pozostaleKroki_ = 0;
     QTimer mruganie_;
 };
+
+/// Shows the corner button of an edit, making it first when `przycisk` is null. The edit owns it.
+void UtworzPrzyciskTClick(QWidget& obszar, tClick*& przycisk, std::function<void()> klikniecie,
+                          const QString& podpowiedz);
+/// The same with the hint of the dictionary.
+void PrzyciskSlownika(QWidget& obszar, tClick*& przycisk, std::function<void()> klikniecie);

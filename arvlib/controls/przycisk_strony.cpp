@@ -81,11 +81,11 @@ bool TButtonNrStr::CzyStronaDostepna(int nrStrony) const {
 }
 
 void TButtonNrStr::SetButtonNastepnaStrona(QAbstractButton* przycisk) {
-    Polacz(nastepna_, przycisk, &TButtonNrStr::NastepnaStronaClick);
+    Polacz(buttonNastepnaStrona_, przycisk, &TButtonNrStr::NastepnaStronaClick);
 }
 
 void TButtonNrStr::SetButtonPoprzedniaStrona(QAbstractButton* przycisk) {
-    Polacz(poprzednia_, przycisk, &TButtonNrStr::PoprzedniaStronaClick);
+    Polacz(buttonPoprzedniaStrona_, przycisk, &TButtonNrStr::PoprzedniaStronaClick);
 }
 
 int TButtonNrStr::PierwszaStrona() const {
@@ -156,10 +156,10 @@ void TButtonNrStr::Polacz(QPointer<QAbstractButton>& miejsce, QAbstractButton* p
 }
 
 void TButtonNrStr::OdswiezPrzyciski() {
-    if (nastepna_)
-        nastepna_->setEnabled(NastepnaStrona(nrStrony_) != nrStrony_);
-    if (poprzednia_)
-        poprzednia_->setEnabled(PoprzedniaStrona(nrStrony_) != nrStrony_);
+    if (buttonNastepnaStrona_)
+        buttonNastepnaStrona_->setEnabled(NastepnaStrona(nrStrony_) != nrStrony_);
+    if (buttonPoprzedniaStrona_)
+        buttonPoprzedniaStrona_->setEnabled(PoprzedniaStrona(nrStrony_) != nrStrony_);
 }
 
 void TButtonNrStr::ZmienionoStrone(int nrStrony) {

@@ -8,6 +8,7 @@
 
 /// Bit n stands for page n; bit 0 is not used.
 using ZbiorStron = std::bitset<256>;
+using TZmianaStrony = std::function<void(int& nrStrony)>;
 
 /// Shows the current page's number, drives the next and previous buttons, and opens a column of all pages.
 class TButtonNrStr : public QToolButton {
@@ -17,7 +18,7 @@ public:
     explicit TButtonNrStr(QWidget* rodzic = nullptr);
 
     /// Asked after the person has picked a page, never after a setter; it may put another page in its place.
-    std::function<void(int& nrStrony)> ZmianaStrony;
+    TZmianaStrony ZmianaStrony;
 
     int NrStrony() const { return nrStrony_; }
     void SetNrStrony(int nrStrony);
@@ -56,7 +57,7 @@ private:
     int nrStrony_ = 1;
     int maxStron_ = 0;
     ZbiorStron dostepne_ = ZbiorStron().set();
-    QPointer<QAbstractButton> nastepna_;
-    QPointer<QAbstractButton> poprzednia_;
+    QPointer<QAbstractButton> buttonNastepnaStrona_;
+    QPointer<QAbstractButton> buttonPoprzedniaStrona_;
     bool wWyborze_ = false;
 };

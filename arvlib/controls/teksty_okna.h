@@ -2,19 +2,13 @@
 
 #include <QStringList>
 
-#include <initializer_list>
-
 /// The message texts of a window, numbered from 1.
-class TARVResTx {
-public:
-    TARVResTx(std::initializer_list<QString> teksty) : teksty_(teksty) {}
+struct TARVResTx {
+    QString tx, tx2, tx3, tx4, tx5, tx6, tx7, tx8, tx9;
 
     /// Empty when there is no such text.
-    QString Tekst(int nr) const { return teksty_.value(nr - 1); }
+    QString Tekst(int nr) const { return QStringList{tx, tx2, tx3, tx4, tx5, tx6, tx7, tx8, tx9}.value(nr - 1); }
 
     /// The text with each "%s" and "%d" replaced by the next argument.
     QString FmtStr(int nr, const QStringList& argumenty) const;
-
-private:
-    QStringList teksty_;
 };

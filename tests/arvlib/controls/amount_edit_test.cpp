@@ -85,6 +85,15 @@ TEST_F(AmountEdit, AWrongFormulaKeepsItsTextAndTheFocusUntilEscape) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST_F(AmountEdit, EscapeSelectsAnUntouchedAmountAndOnlyThenClosesTheDialog) {
+    edit->SetValue(5);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->selectedText(), "5");
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(AmountEdit, CancellingTheDialogDoesNotComplain) {
     TypeText(edit, "abc");
     dialog.reject();
@@ -126,6 +135,10 @@ TEST(NumberEdit, TakesOnlyANumberWithItsDecimalsAndClampsIt) {
     EXPECT_EQ(edit.text(), "-12,34");
     edit.UstawZakres(-10, 10);
     EXPECT_EQ(edit.TekstWyswietlany(), "-zł10,00");
+
+    EXPECT_TRUE(edit.SetText(" 1 234,5"));
+    EXPECT_FALSE(edit.SetText("3x"));
+    EXPECT_EQ(edit.GetText(), "10");
 }
 
 TEST(NumberFormat, FollowsThePattern) {

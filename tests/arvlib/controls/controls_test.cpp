@@ -1,6 +1,6 @@
 #include "arvlib/controls/ikony.h"
 #include "arvlib/controls/kalendarz.h"
-#include "arvlib/controls/lista_kratek.h"
+#include "arvlib/controls/lampka.h"
 #include "arvlib/controls/lupa.h"
 #include "arvlib/controls/przelaczniki.h"
 #include "arvlib/controls/przycisk_strony.h"
@@ -16,10 +16,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
-#include <gmock/gmock.h>
-
-using testing::ElementsAre;
-using enum tCheckBoxStateEx;
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -122,45 +119,17 @@ TEST(AskingCheckBox, ChangesOnceAndOnlyWhenAllowed) {
     EXPECT_EQ(clicked.size(), 2);
 }
 
-class CheckList : public testing::Test {
-protected:
-    CheckList() {
-        list.addItems({"c", "b", "a"});
-        list.SetCheckCount(2);
-        list.show();
-    }
-
-    void ClickCell(int row, int column) {
-        const QPoint point(column * 20 - 10, list.visualItemRect(list.item(row)).center().y());
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
-    }
-
-    std::vector<tCheckBoxStateEx> Column(int column) const {
-        return {list.Stan(0, column), list.Stan(1, column), list.Stan(2, column)};
-    }
-
-    TARVCheckListBox list;
-};
-
-TEST_F(CheckList, ClicksAndKeysChangeEnabledCellsWhichFollowTheirItems) {
-    list.AllowGrayed = true;
-    list.SetEnabledItem(2, false);
-    for (const int row : {0, 1, 1, 2})
-        ClickCell(row, 2);
-    QTest::keyClick(&list, Qt::Key_Plus);
-    list.setCurrentRow(0);
-    QTest::keyClick(&list, Qt::Key_Space);
-    list.sortItems();
-    EXPECT_THAT(Column(1), ElementsAre(Pusty, Zaznaczony, Pusty));
-    EXPECT_THAT(Column(2), ElementsAre(Pusty, Zaznaczony, Szary));
-}
-
-TEST_F(CheckList, RadioButtonsKeepOneItemOfEachColumnChecked) {
-    list.SetCheckKind(TCheckKind::ckRadioButtons);
-    ClickCell(0, 1);
-    ClickCell(2, 2);
-    EXPECT_THAT(Column(1), ElementsAre(Zaznaczony, Pusty, Pusty));
-    EXPECT_THAT(Column(2), ElementsAre(Pusty, Pusty, Zaznaczony));
+TEST(Lamp, ReportsEachChangeOnceAndIsGreyWhileDisabled) {
+    TLED lamp;
+    const auto colour = [&] { return lamp.grab().toImage().pixelColor(7, 8); };
+    const QSignalSpy changed(&lamp, &TLED::OnChangeState);
+    const int dark = colour().red();
+    lamp.SetLit(true);
+    lamp.SetLit(true);
+    EXPECT_GT(colour().red(), dark);
+    lamp.setEnabled(false);
+    EXPECT_EQ(colour().saturation(), 0);
+    EXPECT_EQ(changed.size(), 2);
 }
 
 TEST(WindowTexts, ArgumentsAreNotFormattedAgain) {

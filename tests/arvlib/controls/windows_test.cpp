@@ -2,13 +2,17 @@
 #include "arvlib/controls/okna_komunikatow.h"
 #include "arvlib/controls/polozenie_okna.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
+#include "arvlib/core/flagi.h"
 #include "platform/message_box.h"
 #include "tests/support/input.h"
 #include "tests/support/printers.h"
 #include "tests/support/sandbox.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QTabWidget>
 #include <gmock/gmock.h>
 
@@ -54,6 +58,21 @@ TEST(WindowPlacement, BringsBackThePositionAndOnRequestTheSize) {
         EXPECT_EQ(window.geometry().topLeft(), moved.topLeft());
         EXPECT_EQ(window.size(), scope == PolozenieOkna::Zakres::Pozycja ? QSize(150, 100) : moved.size());
     }
+}
+
+TEST(WindowScaling, EnlargesADialogButNeverBeyondTheScreen) {
+    const QScopedValueRollback scaling(SkalowanieOkien, true);
+    const auto factor = [](QSize size) {
+        QLabel dialog;
+        dialog.setPixmap(QPixmap(size));
+        const qreal before = dialog.fontInfo().pointSizeF();
+        SkalujOkno(dialog);
+        return dialog.font().pointSizeF() / before;
+    };
+    const QSize screen = QApplication::primaryScreen()->availableSize();
+    ASSERT_EQ(screen.width(), 800);
+    EXPECT_NEAR(factor({100, 100}), 1.2, 0.01);
+    EXPECT_NEAR(factor({100, 2 * screen.height()}), 0.5, 0.01);
 }
 
 TEST(GoingToAControl, TurnsTheTabThatHoldsIt) {
