@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 
 // How a module reads and writes the values of a document, which the program owns.
 
@@ -17,7 +19,7 @@ enum class tPolecenieDostepu : quint8 {
     JestPole = 5,
     JestZalacznik = 6, ///< whether the set has an open member of this alias
     WlasnyAlias = 7,   ///< whether this alias is the document's own
-    PolozeniePola = 8, ///< reserved; the program answers 0
+    PolozeniePola = 8, ///< answers a tProstokatPola to draw the value or box in; this program answers none
     ZapiszWartosc = 9, ///< takes a tZapisWartosci
     StanDokumentu = 10 ///< answers tStanyDokumentu
 };
@@ -37,6 +39,7 @@ struct tPytanieDostepu {
     tPolecenieDostepu Polecenie{};
     const tZapisWartosci* Zapis = nullptr;
     bool BezTekstuDodatkowego = false; ///< asks for the value even where a second text exists
+    quint8 Kratka = 0;                 ///< whose place is asked for; 0 for a value's
 };
 
 /// The store behind a descriptor. A module only hands it back, and compares it to tell documents apart.
@@ -73,6 +76,13 @@ struct alignas(tWpisWartosci) tBlokWartosci {
     quint16 Ilosc = 0;
 
     const tWpisWartosci* Wpisy() const { return reinterpret_cast<const tWpisWartosci*>(this + 1); }
+
+    /// Whether the field has an entry. `indeks` is where it is, or where it would be.
+    bool Szukaj(quint16 pole, int& indeks) const {
+        const std::span wpisy(Wpisy(), Ilosc);
+        indeks = static_cast<int>(std::ranges::lower_bound(wpisy, pole, {}, &tWpisWartosci::Pole) - wpisy.begin());
+        return indeks < Ilosc && wpisy[indeks].Pole == pole;
+    }
 
     QStringView Tekst(int indeks) const {
         return reinterpret_cast<const char16_t*>(reinterpret_cast<const char*>(this) + Wpisy()[indeks].Przesuniecie);

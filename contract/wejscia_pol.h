@@ -93,6 +93,8 @@ using tOblSkladkeZUS = Real(tKontekstPol& kontekst, Real podstawa, int rok, int 
 class TIniFile;
 
 using tWersja = int() noexcept;
+/// Tells the library that a module is going. This FORMKIT4 has no need to know, and so no such entry.
+using tZakoncz = void() noexcept;
 using tUsunPictures = void(tPamiecRysunkow* rysunki) noexcept;
 /// Makes a font file available for as long as the library is loaded.
 using tDodajCzcionke = void(const QString& plik) noexcept;

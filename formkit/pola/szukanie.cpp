@@ -1,18 +1,12 @@
 #include "formkit/pola/wejscia.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace {
 
 bool SzukajWBloku(const tBlokWartosci* blok, quint16 pole, int& indeks) {
-    if (!blok || blok->Ilosc == 0) {
-        indeks = -1;
-        return false;
-    }
-    const std::span wpisy(blok->Wpisy(), blok->Ilosc);
-    const auto wpis = std::ranges::lower_bound(wpisy, pole, {}, &tWpisWartosci::Pole);
-    indeks = static_cast<int>(wpis - wpisy.begin());
-    return wpis != wpisy.end() && wpis->Pole == pole;
+    indeks = -1;
+    return blok && blok->Ilosc > 0 && blok->Szukaj(pole, indeks);
 }
 
 tFormatPola ZnalezionyFormat(const tKontekstDruku& druk) {

@@ -66,7 +66,7 @@ void RYSUJRAMKI_A(tKontekstDruku& kontekst, std::span<tRamka> tablica, QSize roz
 
     tPlotno plotno(kontekst);
     for (const tRamka& ramka : tablica) {
-        const QRect miejsce = PolozenieOdProgramu(kontekst, ramka.Pole).value_or(miejsceRamki(ramka));
+        const QRect miejsce = PolozenieOdProgramu(kontekst, ramka.Pole, ramka.Kratka).value_or(miejsceRamki(ramka));
         if (!kontekst.Przerwano && plotno.Widoczny(miejsce))
             Rysuj(plotno, ramka, miejsce);
     }

@@ -1,21 +1,18 @@
 #include "formkit/rysowanie/wartosci.h"
 
-#include <algorithm>
-
 namespace {
 
-std::intptr_t Zapytaj(const tKontekstDruku& kontekst, tPolecenieDostepu polecenie, quint16 numer) {
+std::intptr_t Zapytaj(const tKontekstDruku& kontekst, tPolecenieDostepu polecenie, quint16 numer, quint8 kratka = 0) {
     if (!kontekst.DostepDanych)
         return 0;
-    return kontekst.DostepDanych(kontekst.Metoda, {.Klucz = {numer, kontekst.Stronica}, .Polecenie = polecenie});
+    return kontekst.DostepDanych(kontekst.Metoda,
+                                 {.Klucz = {numer, kontekst.Stronica}, .Polecenie = polecenie, .Kratka = kratka});
 }
 
 QString Wartosc(const tKontekstDruku& kontekst, quint16 pole) {
     if (const tBlokWartosci* blok = kontekst.BlokWartosci) {
-        const std::span wpisy(blok->Wpisy(), blok->Ilosc);
-        const auto wpis = std::ranges::lower_bound(wpisy, pole, {}, &tWpisWartosci::Pole);
-        const bool jest = wpis != wpisy.end() && wpis->Pole == pole;
-        return jest ? blok->Tekst(static_cast<int>(wpis - wpisy.begin())).toString() : QString();
+        int indeks = 0;
+        return blok->Szukaj(pole, indeks) ? blok->Tekst(indeks).toString() : QString();
     }
     const std::intptr_t szukane = Zapytaj(kontekst, tPolecenieDostepu::SzukajPola, pole);
     if (Bajt(szukane, 0) == 0)
@@ -38,10 +35,11 @@ QString TekstWyswietlany(const tKontekstDruku& kontekst, quint16 pole) {
     return tekst;
 }
 
-std::optional<QRect> PolozenieOdProgramu(const tKontekstDruku& kontekst, quint16 pole) {
+std::optional<QRect> PolozenieOdProgramu(const tKontekstDruku& kontekst, quint16 pole, quint8 kratka) {
     if (!kontekst.Flagi.testFlag(tFlagaDruku::PytajOPolozenie))
         return {};
-    const auto* miejsce = NaAdres<const tProstokatPola>(Zapytaj(kontekst, tPolecenieDostepu::PolozeniePola, pole));
+    const auto* miejsce =
+        NaAdres<const tProstokatPola>(Zapytaj(kontekst, tPolecenieDostepu::PolozeniePola, pole, kratka));
     if (!miejsce)
         return {};
     return QRect(miejsce->X, miejsce->Y, miejsce->Szerokosc, miejsce->Wysokosc);

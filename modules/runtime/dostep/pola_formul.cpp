@@ -39,8 +39,7 @@ QList<tStanCzlonka> tPolaFormul::PrzegladDokumentu(const QStringList& aliasy) {
 
 tStanCzlonka tPolaFormul::ZbadajCzlonka(const QString& alias) {
     const bool obecny = CzyZalacznik(alias);
-    const tZFormularza zCzlonka(*this, &alias);
-    return {alias, obecny, obecny && GetTak(0, kratkaWlaczenia)};
+    return {alias, obecny, obecny && GetTakZ(alias, 0, kratkaWlaczenia)};
 }
 
 tStanCzlonka tPolaFormul::Czlonek(const QString& alias) {
@@ -56,6 +55,13 @@ Real tPolaFormul::SumaKwot(std::span<const int> pola) {
     for (const int pole : pola)
         suma += GetKwota(pole);
     return suma;
+}
+
+QString tPolaFormul::TekstyPol(const QString& alias, std::span<const int> pola, const QString& separator) {
+    QStringList teksty;
+    for (const int pole : pola)
+        teksty << GetTekstZ(alias, pole);
+    return teksty.join(separator);
 }
 
 void tPolaFormul::SetWynikTekst(const QString& tekst) {
@@ -76,14 +82,9 @@ int tPolaFormul::PoleNaIndeksie(int indeks) const {
     return MlodszeSlowo(Kontekst.Zapytaj(tPolecenieDostepu::PoleNaIndeksie, indeks));
 }
 
-bool tPolaFormul::CzyZalacznik(const QString& alias) {
-    const tZFormularza zCzlonka(*this, &alias);
-    return Kontekst.Zapytaj(tPolecenieDostepu::JestZalacznik, 0) != 0;
-}
-
-bool tPolaFormul::CzyWlasnyAlias(const QString& alias) {
-    const tZFormularza zCzlonka(*this, &alias);
-    return Kontekst.Zapytaj(tPolecenieDostepu::WlasnyAlias, 0) != 0;
+bool tPolaFormul::ZapytajOAlias(tPolecenieDostepu polecenie, const QString& alias) {
+    const QScopedValueRollback oAlias(Kontekst.Alias, &alias);
+    return Kontekst.Zapytaj(polecenie, 0) != 0;
 }
 
 tStanyDokumentu tPolaFormul::StanDokumentu() const {

@@ -3,8 +3,12 @@
 #include "modules/runtime/dostep/wejscia.h"
 
 #include <QList>
+#include <QScopedValueRollback>
 #include <QStringList>
 
+#include <optional>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 struct tZakres {
@@ -57,19 +61,6 @@ public:
     /// From that survey; a form that is not watched is asked about now.
     tStanCzlonka Czlonek(const QString& alias);
 
-    /// While it lives, every read is of another member of the set; with null, of the document itself.
-    class tZFormularza {
-    public:
-        tZFormularza(tPolaFormul& pola, const QString* alias)
-            : kontekst_(pola.Kontekst), poprzedni_(std::exchange(kontekst_.Alias, alias)) {}
-        ~tZFormularza() { kontekst_.Alias = poprzedni_; }
-        Q_DISABLE_COPY_MOVE(tZFormularza)
-
-    private:
-        tKontekstPol& kontekst_;
-        const QString* poprzedni_;
-    };
-
     QString NrPolaTx(int pole) { return wejscia_.NrPolaTx(Kontekst, pole); }
     bool SearchPole(int pole, int& indeks) { return wejscia_.SearchPole(Kontekst, pole, indeks); }
     QString GetTekst(int pole) { return wejscia_.GetTekst(Kontekst, pole); }
@@ -79,6 +70,17 @@ public:
     QDate GetData(int pole) { return wejscia_.GetData(Kontekst, pole); }
     int GetData_(int pole, tCzescDaty czesc) { return wejscia_.GetData_(Kontekst, pole, czesc); }
     Real SumaKwot(std::span<const int> pola);
+
+    // The same reads of another member of the set; with an empty alias, of the document itself.
+    QString GetTekstZ(const QString& alias, int pole) { return Z(alias, &tPolaFormul::GetTekst, pole); }
+    Real GetKwotaZ(const QString& alias, int pole) { return Z(alias, &tPolaFormul::GetKwota, pole); }
+    int GetNumerZ(const QString& alias, int pole) { return Z(alias, &tPolaFormul::GetNumer, pole); }
+    bool GetTakZ(const QString& alias, int pole, std::span<const int> kratki) {
+        return Z(alias, &tPolaFormul::GetTak, pole, kratki);
+    }
+    QDate GetDataZ(const QString& alias, int pole) { return Z(alias, &tPolaFormul::GetData, pole); }
+    Real SumaKwotZ(const QString& alias, std::span<const int> pola) { return Z(alias, &tPolaFormul::SumaKwot, pola); }
+    QString TekstyPol(const QString& alias, std::span<const int> pola, const QString& separator);
 
     void SetTekst(int pole, const QString& tekst) { wejscia_.SetTekst(Kontekst, pole, tekst); }
     void SetKwota(int pole, Real kwota) { wejscia_.SetKwota(Kontekst, pole, kwota); }
@@ -98,8 +100,8 @@ public:
     Real PierwszyProg(int rok) const;
 
     int PoleNaIndeksie(int indeks) const;
-    bool CzyZalacznik(const QString& alias);
-    bool CzyWlasnyAlias(const QString& alias);
+    bool CzyZalacznik(const QString& alias) { return ZapytajOAlias(tPolecenieDostepu::JestZalacznik, alias); }
+    bool CzyWlasnyAlias(const QString& alias) { return ZapytajOAlias(tPolecenieDostepu::WlasnyAlias, alias); }
     tStanyDokumentu StanDokumentu() const;
 
     /// Makes the field the one being calculated, with nothing left over from the one before.
@@ -119,6 +121,14 @@ public:
 private:
     static void DodajKomunikat(tKontekstPol& kontekst, tRodzajKomunikatu rodzaj, const QString& tekst);
 
+    template <class Odczyt, class... Argumenty>
+    std::invoke_result_t<Odczyt, tPolaFormul*, Argumenty...> Z(const QString& alias, Odczyt odczyt,
+                                                               Argumenty... argumenty) {
+        const QScopedValueRollback zFormularza(Kontekst.Alias, alias.isEmpty() ? nullptr : &alias);
+        return (this->*odczyt)(argumenty...);
+    }
+
+    bool ZapytajOAlias(tPolecenieDostepu polecenie, const QString& alias);
     QList<tStanCzlonka> PrzegladDokumentu(const QStringList& aliasy);
     tStanCzlonka ZbadajCzlonka(const QString& alias);
     void Zlec(tZlecenie zlecenie);

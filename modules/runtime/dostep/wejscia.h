@@ -5,6 +5,7 @@
 
 /// The entries of FORMKIT4 that do not draw, bound by name.
 struct tWejsciaPol {
+    tWejscie<tZakoncz> Zakoncz{"Zakoncz"};
     tWejscie<tDodajCzcionke> DodajCzcionke{"DodajCzcionke"};
     tWejscie<tZaokraglij> Zaokraglij{"Zaokraglij"};
     tWejscie<tTrf> Trf{"Trf"};

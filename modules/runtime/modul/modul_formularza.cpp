@@ -32,6 +32,12 @@ void UstawKolory(tStanDruku& stan, const QMap<int, QRgb>& kolory) {
     }
 }
 
+/// All else that a module holds goes with its static objects.
+void ZakonczModulFormularza() {
+    Wejscia().Zakoncz();
+    Wejscia().UsunPictures(&StanDruku().Rysunki);
+}
+
 } // namespace
 
 tModul::tModul(tDefinicjaFormularza definicja)
@@ -39,7 +45,7 @@ tModul::tModul(tDefinicjaFormularza definicja)
       KoloryDomyslne(StanDruku().KoloryFormularza), KolejnoscObliczen(SpakujZakresy(Definicja.KolejnoscObliczen)) {}
 
 tModul::~tModul() {
-    Wejscia().UsunPictures(&StanDruku().Rysunki);
+    ZakonczModulFormularza();
 }
 
 tBladRejestracji SprawdzDefinicje(const tDefinicjaFormularza& definicja) {

@@ -21,7 +21,7 @@ void tObliczeniaModulu::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zad
 void tObliczeniaModulu::Zakoncz(tPolaFormul& pola) {
     ostatniDokument_ = pola.Kontekst.Dostep.Metoda;
     for (tKomunikat& komunikat : pola.Komunikaty)
-        komunikaty_.push_back({ostatniDokument_, std::move(komunikat)});
+        ListaKomunikatow(komunikat.Rodzaj).push_back({ostatniDokument_, std::move(komunikat)});
     kolejkaDzialan_.assign(pola.Zlecenia.begin(), pola.Zlecenia.end());
 }
 
@@ -108,12 +108,11 @@ std::optional<tFormatPola> tObliczeniaModulu::FormatPola(int pole) {
 std::optional<tKomunikat> tObliczeniaModulu::NastepnyKomunikat() {
     using enum tRodzajKomunikatu;
     for (const tRodzajKomunikatu rodzaj : {Blad, Wazny, Zwykly, Informacja}) {
-        const auto znaleziony = std::ranges::find_if(komunikaty_, [&](const tKomunikatDokumentu& czekajacy) {
-            return czekajacy.Dokument == ostatniDokument_ && czekajacy.Komunikat.Rodzaj == rodzaj;
-        });
-        if (znaleziony != komunikaty_.end()) {
+        tListaKomunikatow& lista = ListaKomunikatow(rodzaj);
+        const auto znaleziony = std::ranges::find(lista, ostatniDokument_, &tKomunikatDokumentu::Dokument);
+        if (znaleziony != lista.end()) {
             tKomunikat komunikat = std::move(znaleziony->Komunikat);
-            komunikaty_.erase(znaleziony);
+            lista.erase(znaleziony);
             return komunikat;
         }
     }
@@ -126,6 +125,6 @@ std::optional<tDzialanie> tObliczeniaModulu::NastepneDzialanie() {
     const tZlecenie zlecenie = kolejkaDzialan_.front();
     kolejkaDzialan_.pop_front();
     if (zlecenie.Dzialanie == tDzialanie::PrzeliczZakres)
-        zakresDzialania_ = zlecenie.Zakres;
+        ostatniaLiczbaDzialania_ = zlecenie.Zakres;
     return zlecenie.Dzialanie;
 }

@@ -2,8 +2,10 @@
 
 #include "modules/runtime/definicja.h"
 
+#include <array>
 #include <deque>
 #include <optional>
+#include <vector>
 
 /// Runs a form's rules for the program, and keeps their messages and follow-ups until it collects them.
 ///
@@ -41,7 +43,7 @@ public:
     std::optional<tKomunikat> NastepnyKomunikat();
     /// Of the last request.
     std::optional<tDzialanie> NastepneDzialanie();
-    tZakres ZakresDzialania() const { return zakresDzialania_; }
+    tZakres ZakresDzialania() const { return ostatniaLiczbaDzialania_; }
 
 private:
     void Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zadanie);
@@ -53,6 +55,12 @@ private:
         tMetodaDostepu Dokument;
         tKomunikat Komunikat;
     };
+    using tListaKomunikatow = std::vector<tKomunikatDokumentu>;
+    static constexpr int rodzajowKomunikatow = static_cast<int>(tRodzajKomunikatu::Informacja) + 1;
+
+    tListaKomunikatow& ListaKomunikatow(tRodzajKomunikatu rodzaj) {
+        return listyKomunikatow_.at(static_cast<int>(rodzaj));
+    }
 
     const tDefinicjaFormularza& definicja_;
     tPolaModulu& polaModulu_;
@@ -60,7 +68,7 @@ private:
     tOstatniPrzeglad przeglad_;
 
     tMetodaDostepu ostatniDokument_;
-    std::vector<tKomunikatDokumentu> komunikaty_;
+    std::array<tListaKomunikatow, rodzajowKomunikatow> listyKomunikatow_;
     std::deque<tZlecenie> kolejkaDzialan_;
-    tZakres zakresDzialania_;
+    tZakres ostatniaLiczbaDzialania_;
 };

@@ -80,8 +80,7 @@ tBlok RachunekBankowy(int pierwsze) {
 
 tSekcja OswiadczenieSkladajacego(const QString& litera, int pierwsze) {
     return Sekcja(litera + ". OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO LUB PEŁNOMOCNIKA", {
-        Uwaga("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
-              "niezgodnych z rzeczywistością."),
+        Oswiadczenie(),
         Wiersz({Tekst(pierwsze, "Imię"), Tekst(pierwsze + 1, "Nazwisko")}),
         Wiersz({DataWypelnienia(pierwsze + 2), Podpis(pierwsze + 3, "Podpis składającego lub pełnomocnika")}),
     });

@@ -6,10 +6,3 @@ Real tOdczyt::sumaOdDo(int pierwsze, int ostatnie) const {
         razem += kwota(pole);
     return razem;
 }
-
-QString tOdczyt::teksty(tNumery pola, const QString& separator) const {
-    QStringList czesci;
-    for (const int pole : pola)
-        czesci << tekst(pole);
-    return czesci.join(separator);
-}

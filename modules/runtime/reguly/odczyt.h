@@ -14,34 +14,30 @@ public:
     explicit tOdczyt(tPolaFormul& pola, QString alias = {}) : pola_(pola), alias_(std::move(alias)) {}
 
     /// Also a percentage.
-    Real kwota(int pole) const { return Czytaj(&tPolaFormul::GetKwota, pole); }
-    Real suma(tNumery pola) const { return Czytaj(&tPolaFormul::SumaKwot, std::span(pola)); }
+    Real kwota(int pole) const { return pola_.GetKwotaZ(alias_, pole); }
+    Real suma(tNumery pola) const { return pola_.SumaKwotZ(alias_, pola); }
     Real sumaOdDo(int pierwsze, int ostatnie) const;
-    int numer(int pole) const { return Czytaj(&tPolaFormul::GetNumer, pole); }
+    int numer(int pole) const { return pola_.GetNumerZ(alias_, pole); }
 
-    QString tekst(int pole) const { return Czytaj(&tPolaFormul::GetTekst, pole); }
-    QString teksty(tNumery pola, const QString& separator = " ") const;
+    QString tekst(int pole) const { return pola_.GetTekstZ(alias_, pole); }
+    QString teksty(tNumery pola, const QString& separator = " ") const {
+        return pola_.TekstyPol(alias_, pola, separator);
+    }
     bool wypelniono(int pole) const { return !tekst(pole).isEmpty(); }
 
     /// Invalid when there is none.
-    QDate data(int pole) const { return Czytaj(&tPolaFormul::GetData, pole); }
+    QDate data(int pole) const { return pola_.GetDataZ(alias_, pole); }
     int rok(int pole) const { return data(pole).year(); }
     int miesiac(int pole) const { return data(pole).month(); }
 
     bool zaznaczono(int pole, int kratka) const { return zaznaczono(pole, {kratka}); }
     /// Any of the boxes.
-    bool zaznaczono(int pole, tNumery kratki) const { return Czytaj(&tPolaFormul::GetTak, pole, std::span(kratki)); }
+    bool zaznaczono(int pole, tNumery kratki) const { return pola_.GetTakZ(alias_, pole, kratki); }
 
 protected:
     tPolaFormul& Pola() const { return pola_; }
 
 private:
-    template <class Wynik, class... Parametry, class... Argumenty>
-    Wynik Czytaj(Wynik (tPolaFormul::*odczyt)(Parametry...), Argumenty... argumenty) const {
-        const tPolaFormul::tZFormularza zFormularza(pola_, alias_.isEmpty() ? nullptr : &alias_);
-        return (pola_.*odczyt)(argumenty...);
-    }
-
     tPolaFormul& pola_;
     QString alias_;
 };

@@ -2,6 +2,8 @@
 #include "tests/support/printers.h"
 #include "tests/support/sandbox.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 using platform::GlobalBlock;
@@ -47,6 +49,18 @@ TEST(Contributions, TakeTheRateInForceInTheMonth) {
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(OBLSKLADKEZUS(context, 1000, c.Year, c.Month, tSkladka::Emerytalna, c.Payer, c.Variant),
                          c.Result);
+}
+
+TEST(FontServices, AddAFileOnceAndTryARefusedOneAgain) {
+    QDirIterator installed("/usr/share/fonts", {"LiberationMono-Regular.ttf"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+    const TempFolder folder;
+    DODAJCZCIONKE(folder.Path("abc.ttf"));
+    ASSERT_TRUE(QFile::copy(installed.next(), folder.Path("abc.ttf")));
+    DODAJCZCIONKE(folder.Path("ABC.TTF"));
+    DODAJCZCIONKE(folder.Path("abc.ttf"));
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(0), QStringList("Liberation Mono"));
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(1), QStringList());
 }
 
 TEST(IniServices, ReadAndWriteSections) {

@@ -233,6 +233,53 @@ TEST_F(Drawing, TicksTheBoxesThatTheValueNames) {
     }
 }
 
+TEST_F(Drawing, ARoundBoxIsCircledOnlyWhenTicked) {
+    tRamka box{.Pole = field, .X = 20, .Y = 20, .Grubosc = 4, .Ksztalt = tKsztaltRamki::Kolo};
+    const auto edgeMiddleAndCorner = [&](const char* value) {
+        values.Texts[field] = value;
+        const QImage image = Render([&] { RYSUJRAMKI_A(context, {&box, 1}, {60, 60}); });
+        return std::array{image.pixel(22, 50), image.pixel(50, 50), image.pixel(22, 22)};
+    };
+    EXPECT_THAT(edgeMiddleAndCorner("00"), testing::Each(white));
+    EXPECT_THAT(edgeMiddleAndCorner("01"), ElementsAre(black, white, white));
+}
+
+TEST_F(Drawing, TheProgramMayMoveABoxWhenItIsAsked) {
+    context.DostepDanych = [](tMetodaDostepu, const tPytanieDostepu& question) noexcept -> std::intptr_t {
+        static constexpr tProstokatPola place{500, 600, 30, 30};
+        return question.Polecenie == tPolecenieDostepu::PolozeniePola && question.Kratka == 2 ? ZAdresu(&place) : 0;
+    };
+    std::vector<tRamka> boxes{{.Pole = field, .Kratka = 1, .X = 10}, {.Pole = field, .Kratka = 2, .X = 50}};
+    const auto lefts = [&] {
+        const PageRecorder& page = Record([&] { RYSUJRAMKI_A(context, boxes, {30, 30}); });
+        return std::array{page.Fills.at(0).Bounds.left(), page.Fills.at(4).Bounds.left()};
+    };
+    EXPECT_THAT(lefts(), ElementsAre(10, 50));
+    context.Flagi |= PytajOPolozenie;
+    EXPECT_THAT(lefts(), ElementsAre(10, 500));
+}
+
+TEST_F(Drawing, AMarkedValueIsNeitherDrawnNorFoundWhereThePageSaysSo) {
+    values.Texts[field] = "wartość";
+    tTekstWPolu entry{.Pole = field, .X2 = 300, .X3 = 300, .Cechy = tCechaWpisu::Oznaczony};
+    const auto run = [&] { RYSUJTEKSTYWPOLACH_A(context, {&entry, 1}, type, {}); };
+    EXPECT_EQ(Record(run).Texts.size(), 1U);
+    context.PomijajOznaczone = true;
+    EXPECT_TRUE(Record(run).Texts.empty());
+    context.Pomiar = context.Szukanie = true;
+    context.Pole = field;
+    run();
+    EXPECT_FALSE(context.Znaleziono);
+}
+
+TEST_F(Drawing, TextsTakeTheForcedFaceAndALighterWeight) {
+    context.CzcionkaWymuszona = "Courier New CE";
+    context.Flagi |= LzejszeCzcionki;
+    const QFont font = Texts({{.X2 = 100, .Tekst = "Rok"}}).Texts.at(0).Font;
+    EXPECT_EQ(font.family(), "Liberation Mono");
+    EXPECT_EQ(font.weight(), 200);
+}
+
 TEST_F(Drawing, StretchesAPictureAndReportsAMissingOneOnce) {
     const TempFolder folder;
     QImage file(2, 2, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "contract/pole.h"
 #include "tests/support/loaded_form.h"
 #include "tests/support/message_log.h"
+#include "tests/support/page_recorder.h"
 #include "tests/support/printers.h"
 #include "tests/support/sandbox.h"
 
@@ -80,6 +81,37 @@ TEST_F(Runtime, WithoutFormkitAModuleStillSaysWhoItIsButCalculatesNothing) {
     FakeDocument document{{44, "100"}};
     EXPECT_EQ(form.Text(Skrot), "PIT37");
     EXPECT_EQ(form.Calculate(document, 46), std::nullopt);
+}
+
+TEST_F(Runtime, AnOlderFormkitIsUsedAfterOneWarningUnlessItIsTooOld) {
+    QFile::remove(program.Path("FORMKIT4.DLL"));
+    QFile::copy(BuildPath("tests/modules/runtime/old_formkit/old_formkit.DLL"), program.Path("FORMKIT4.DLL"));
+    const QString warning = "Moduł wymaga nowszej wersji programu !";
+    const std::pair<const char*, QStringList> cases[] = {
+        {"30", {"bound"}}, {"22", {warning, "bound"}}, {"21", {warning}}};
+    for (const auto& [version, messages] : cases) {
+        qputenv("VEXA_TEST_FORMKIT_VERSION", version);
+        const MessageLog log;
+        EXPECT_EQ(Pit37().Text(Skrot), "PIT37");
+        EXPECT_EQ(log.Texts, messages) << version;
+    }
+}
+
+TEST_F(Runtime, APageIsWhitenedAndDrawnAtItsPlaceOnADoubleSheet) {
+    const LoadedForm form = Sample();
+    const auto fills = [&](tFlagiDruku flags) {
+        PageRecorder page;
+        QPainter painter(&page);
+        qint32 edge = 0;
+        form.Library.Find<tMalujSF>("MalujSF")(window, &painter, {0, 0, 4200, 2800}, 1, 0, 0, edge, edge,
+                                               flags | tFlagaDruku::Cieniowanie, 0, 0);
+        return page.Fills;
+    };
+    const std::vector<RecordedFill> alone = fills(tFlagaDruku::BezTla);
+    const std::vector<RecordedFill> onSheet = fills(tFlagaDruku::PrzesuniecieNaArkuszu);
+    ASSERT_EQ(onSheet.size(), alone.size() + 1);
+    EXPECT_EQ(onSheet.front().Bounds, QRectF(2100, 0, 1900, 2800));
+    EXPECT_EQ(onSheet.back().Bounds, alone.back().Bounds.translated(2100, 0));
 }
 
 TEST_F(Runtime, AFormWhoseTablesDisagreeIsNoForm) {
