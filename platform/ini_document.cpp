@@ -47,16 +47,26 @@ QStringView NameInHeader(QStringView header) {
     return header.size() < 2 ? QStringView() : header.sliced(1).chopped(1);
 }
 
-qsizetype IndexOfKey(const QStringList& lines, const QString& storedKey) {
-    const qsizetype length = storedKey.size();
-    const auto found = std::ranges::find_if(lines, [&](const QString& line) {
-        const bool keyEndsThere = line.size() == length || (line.size() > length && line[length] == '=');
-        return keyEndsThere && line.startsWith(storedKey, Qt::CaseInsensitive);
-    });
-    return found == lines.end() ? -1 : found - lines.begin();
+} // namespace
+
+void IniDocument::Section::Append(const QString& line) {
+    const qsizetype number = Lines.isEmpty() ? 0 : Lines.lastKey() + 1;
+    Lines.insert(Lines.cend(), number, line);
+    Numbers.emplace(line.left(line.indexOf('=')).toCaseFolded(), number);
 }
 
-} // namespace
+std::optional<qsizetype> IniDocument::Section::NumberOf(const QString& storedKey) const {
+    const auto [first, end] = Numbers.equal_range(storedKey.toCaseFolded());
+    return first == end ? std::nullopt : std::optional(first->second);
+}
+
+void IniDocument::Section::Remove(const QString& storedKey) {
+    const auto [first, end] = Numbers.equal_range(storedKey.toCaseFolded());
+    if (first == end)
+        return;
+    Lines.remove(first->second);
+    Numbers.erase(first);
+}
 
 IniDocument IniDocument::FromLines(const QStringList& lines) {
     IniDocument document;
@@ -71,7 +81,7 @@ IniDocument IniDocument::FromLines(const QStringList& lines) {
         } else if (!line.isEmpty()) {
             if (!current)
                 current = &document.sections_[{}];
-            current->Lines << line;
+            current->Append(line);
         }
     }
     return document;
@@ -107,7 +117,8 @@ bool IniDocument::HasSection(const QString& section) const {
 }
 
 QStringList IniDocument::Lines(const QString& section) const {
-    return sections_.value(IndexName(section)).Lines;
+    const Section* found = Find(section);
+    return found ? found->Lines.values() : QStringList();
 }
 
 QStringList IniDocument::Keys(const QString& section) const {
@@ -117,26 +128,27 @@ QStringList IniDocument::Keys(const QString& section) const {
 }
 
 std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
-    const QStringList lines = Lines(section);
-    const qsizetype index = IndexOfKey(lines, StoredKey(key));
-    if (index < 0)
+    const Section* found = Find(section);
+    const std::optional<qsizetype> number = found ? found->NumberOf(StoredKey(key)) : std::nullopt;
+    if (!number)
         return std::nullopt;
-    return PlainText(lines[index].sliced(lines[index].indexOf('=') + 1));
+    const QString line = found->Lines[*number];
+    return PlainText(line.sliced(line.indexOf('=') + 1));
 }
 
 void IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
-    QStringList& lines = FindOrAdd(section).Lines;
+    Section& found = FindOrAdd(section);
     const QString storedKey = StoredKey(key);
     const QString line = storedKey + '=' + StoredText(value);
-    if (const qsizetype index = IndexOfKey(lines, storedKey); index >= 0)
-        lines[index] = line;
+    if (const std::optional<qsizetype> number = found.NumberOf(storedKey))
+        found.Lines[*number] = line;
     else
-        lines << line;
+        found.Append(line);
 }
 
 void IniDocument::RemoveKey(const QString& section, const QString& key) {
-    if (const qsizetype index = IndexOfKey(Lines(section), StoredKey(key)); index >= 0)
-        FindOrAdd(section).Lines.removeAt(index);
+    if (HasSection(section))
+        FindOrAdd(section).Remove(StoredKey(key));
 }
 
 void IniDocument::RemoveSection(const QString& section) {
@@ -146,6 +158,11 @@ void IniDocument::RemoveSection(const QString& section) {
 void IniDocument::ClearSection(const QString& section) {
     RemoveSection(section);
     FindOrAdd(section);
+}
+
+const IniDocument::Section* IniDocument::Find(const QString& section) const {
+    const auto found = sections_.find(IndexName(section));
+    return found != sections_.end() ? &*found : nullptr;
 }
 
 IniDocument::Section& IniDocument::FindOrAdd(const QString& section) {

@@ -3,8 +3,10 @@
 #include "platform/export.h"
 
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -39,9 +41,16 @@ public:
 private:
     struct Section {
         QString Header;
-        QStringList Lines;
+        QMap<qsizetype, QString> Lines;           ///< by numbers that keep their order when one is removed
+        std::multimap<QString, qsizetype> Numbers; ///< of the lines, by their keys in folded case
+
+        void Append(const QString& line);
+        /// Of the first line with that key.
+        std::optional<qsizetype> NumberOf(const QString& storedKey) const;
+        void Remove(const QString& storedKey);
     };
 
+    const Section* Find(const QString& section) const;
     Section& FindOrAdd(const QString& section);
     QList<const Section*> Sorted() const;
 

@@ -174,6 +174,12 @@ void TARVDict::DodajSlowo(const QString& nazwa, const QString& slowo) {
     slownik.Dodane << slowo;
 }
 
+void TARVDict::DodajSlowa(const QString& nazwa, const QStringList& slowa) {
+    // In order, so that no word has to shift those that came just before it.
+    for (const QString& slowo : Uporzadkowane(slowa))
+        DodajSlowo(nazwa, slowo);
+}
+
 void TARVDict::ZapamietajSlowo(const QString& nazwa, const QString& slowo) {
     if (AutoZapamSlow)
         DodajSlowo(nazwa, slowo);

@@ -59,6 +59,7 @@ public:
 
     /// Adds a word that is longer than MinZnakow, when the name stands for exactly one dictionary.
     void DodajSlowo(const QString& nazwa, const QString& slowo);
+    void DodajSlowa(const QString& nazwa, const QStringList& slowa);
     /// DodajSlowo for a typed word, so only with AutoZapamSlow.
     void ZapamietajSlowo(const QString& nazwa, const QString& slowo);
     /// Replaces the words of a loaded dictionary.

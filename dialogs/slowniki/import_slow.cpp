@@ -15,8 +15,8 @@
 
 namespace {
 
-/// Some ten thousand words; saving many more would keep the person waiting.
-constexpr qint64 maxRozmiarPliku = 128 * 1024;
+/// Some two hundred thousand words, more than the country has places and streets.
+constexpr qint64 maxRozmiarPliku = 2 * 1024 * 1024;
 constexpr char pytanie[] = "Do którego słownika wczytać teksty ?";
 
 std::nullopt_t Ostrzez(const QString& plik, const QString& powod) {
@@ -61,7 +61,9 @@ void ImportujSlowa(QWidget* rodzic, TARVDict& slownik, const QString& plik, cons
                                                          {.Sortowana = true, .ZKratkami = true});
     const KursorNaCzas klepsydra;
     for (const QString& cel : cele) {
-        for (const QString& slowo : zbior->Keys(sameLinie ? QString() : cel))
-            slownik.DodajSlowo(cel, slowo.trimmed());
+        QStringList slowa = zbior->Keys(sameLinie ? QString() : cel);
+        for (QString& slowo : slowa)
+            slowo = slowo.trimmed();
+        slownik.DodajSlowa(cel, slowa);
     }
 }

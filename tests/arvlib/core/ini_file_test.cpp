@@ -85,6 +85,19 @@ TEST_F(Ini, RemovesKeysAndSections) {
     EXPECT_EQ(folder.Read("dane.ini"), "[a]\r\nl=2\r\nbez wartosci=juz z\r\n\r\n[B]\r\n\r\n");
 }
 
+TEST_F(Ini, OfARepeatedKeyTheFirstCountsAndLinesKeepTheirOrder) {
+    folder.Write("dane.ini", "[a]\n\xA3=1\nm=2\n[A]\n\xB3=3\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("a", "ł"), "1");
+    ini.DeleteKey("a", "ł");
+    EXPECT_EQ(ini.ReadString("a", "Ł"), "3");
+    ini.DeleteKey("a", "m");
+    ini.WriteString("a", "b", "4");
+    ini.WriteString("a", "m", "5");
+    ini.WriteString("a", "Ł", "6");
+    EXPECT_EQ(ini.ReadSectionValues("a"), (QStringList{"Ł=6", "b=4", "m=5"}));
+}
+
 TEST_F(Ini, IsSharedAndWrittenWhenItsLastHolderGoes) {
     {
         const TIniFile holder(path);

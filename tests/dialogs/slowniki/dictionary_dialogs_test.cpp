@@ -160,7 +160,7 @@ TEST_F(Dictionaries, SectionsGoToTheTickedDictionaries) {
 TEST_F(Dictionaries, ABinaryHugeOrMissingFileGetsItsMessage) {
     const QByteArray lines = QByteArray("Polna\n").repeated(1000);
     Import(lines + '\0');
-    Import(lines.repeated(100));
+    Import(lines.repeated(1000));
     ImportujSlowa(nullptr, *GlobalnySlownik, folder.Path("brak.txt"), "ulica");
 
     const auto about = [&](const QString& file, const QString& what) { return "Plik \n" + folder.Path(file) + what; };
