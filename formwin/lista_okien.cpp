@@ -3,6 +3,7 @@
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
+#include "formwin/widok/widok_formularza.h"
 
 #include <QMdiArea>
 #include <QTimer>
@@ -50,9 +51,11 @@ void UstawBiezaceOkno(TOknoFormularza& okno) {
     if (const TZestawFormul* zestaw = ZestawOkna(&okno); zestaw && zestaw != ZestawOkna(biezace))
         OpuscOknaInnychZestawow(zestaw);
 
-    // The person who turns from an annex to the return must see there the amount just typed.
-    if (TOknoFormularza* opuszczone = biezace)
+    if (TOknoFormularza* opuszczone = biezace) {
+        opuszczone->Widok().ZwolnijObraz();
+        // The person who turns from an annex to the return must see there the amount just typed.
         QTimer::singleShot(0, opuszczone, [opuszczone] { opuszczone->Edycja().ZapiszBiezace(tPrzyBledzie::Zostaw); });
+    }
     biezace = &okno;
     emit ZdarzeniaOkien().Aktywowano(&okno);
 }

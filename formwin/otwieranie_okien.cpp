@@ -14,6 +14,7 @@
 namespace {
 
 /// The first step of a cascade that no window occupies, so that every title bar stays in sight.
+/// Sideways it steps less than a page's margin, which leaves nothing of the pages beneath to be drawn.
 QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
     const int krok = nowe.contentsMargins().top();
     const auto zajety = [&](QPoint rog) {
@@ -22,7 +23,7 @@ QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
     };
     QPoint rog;
     while (zajety(rog) && rog.y() < obszar.height() / 2)
-        rog += {krok, krok};
+        rog += {krok / 2, krok};
     return rog;
 }
 
@@ -78,13 +79,14 @@ TOknoFormularza* OtworzOknoFormularza(TCustomFormul* dokument, const QString& ty
         dokument->ObliczPrzyOtwarciu();
 
     auto* okno = new TOknoFormularza(*dokument, flagi);
-    UstawTytulOkien(dokument, tytul);
     if (flagi.testFlag(tFlagaOkna::Mdi))
         UmiescWObszarze(*okno, *ObszarOkien());
     else if (rodzic && flagi.testFlag(tFlagaOkna::Osadzone))
         Osadz(*okno, *rodzic);
     else
         UmiescOsobno(*okno, rodzic);
+    // Only now, or the title would be fitted to its bar anew at each step of the placing.
+    UstawTytulOkien(dokument, tytul);
 
     if (pokaz) {
         okno->show();

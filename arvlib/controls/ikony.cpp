@@ -1,6 +1,8 @@
 #include "arvlib/controls/ikony.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QVariant>
 
 QIcon Ikona(const QString& nazwa) {
     // Naming the resource makes the linker take it from this static library.
@@ -8,5 +10,11 @@ QIcon Ikona(const QString& nazwa) {
     Q_INIT_RESOURCE(ikony);
 
     const QString plik = ":/ikony/" + nazwa + ".svg";
-    return QFile::exists(plik) ? QIcon(plik) : QIcon();
+    if (!QFile::exists(plik))
+        return {};
+    // Each drawing is parsed once. The application keeps it, as an icon must not outlive Qt.
+    const QByteArray klucz = plik.toUtf8();
+    if (!qApp->property(klucz).isValid())
+        qApp->setProperty(klucz, QIcon(plik));
+    return qApp->property(klucz).value<QIcon>();
 }

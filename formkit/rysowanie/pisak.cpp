@@ -25,7 +25,7 @@ tPisak::tPisak(tPlotno& plotno, const QString& kroj, tPismo pismo, const QColor&
     : plotno_(plotno), pismo_(PismoDlaFlag(plotno, pismo)), kolor_(kolor),
       czcionka_(
           pismo_.Czcionka(plotno.Kontekst().CzcionkaWymuszona.isEmpty() ? kroj : plotno.Kontekst().CzcionkaWymuszona)),
-      miary_(czcionka_), klucz_(czcionka_.key()) {}
+      uPaintera_(czcionka_), miary_(czcionka_), klucz_(czcionka_.key()) {}
 
 qreal tPisak::Szerokosc(const QString& tekst) const {
     return miary_.horizontalAdvance(tekst);
@@ -46,13 +46,13 @@ qreal tPisak::RozciagniecieDo(int szerokoscZnaku) const {
 void tPisak::Pisz(QPointF poczatek, const QString& tekst, const tUlozenie& ulozenie) const {
     QPainter& painter = plotno_.Painter();
     painter.setPen(kolor_);
-    if (Pomijalne(ulozenie.Rozstrzelenie)) {
-        if (!painter.font().isCopyOf(czcionka_))
-            painter.setFont(czcionka_);
-    } else {
+    if (!Pomijalne(ulozenie.Rozstrzelenie)) {
         QFont rozstrzelona = czcionka_;
         rozstrzelona.setLetterSpacing(QFont::AbsoluteSpacing, ulozenie.Rozstrzelenie);
         painter.setFont(rozstrzelona);
+    } else if (!painter.font().isCopyOf(uPaintera_)) {
+        painter.setFont(czcionka_);
+        uPaintera_ = painter.font();
     }
 
     const QPointF baza(0, pismo_.LiniaBazowa());

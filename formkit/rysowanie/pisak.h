@@ -34,6 +34,8 @@ private:
     tPismo pismo_;
     QColor kolor_;
     QFont czcionka_;
+    /// The painter makes a font of its own out of each that it is given, and looks its face up anew.
+    mutable QFont uPaintera_;
     QFontMetricsF miary_;
     QString klucz_;
 };

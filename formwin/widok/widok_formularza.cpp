@@ -2,6 +2,7 @@
 
 #include "formdoc/dokument/custom_formul.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -14,6 +15,8 @@ constexpr qreal jednostekWCalu = 254;
 constexpr int krokPrzewijania = 20;
 /// How much of the page stays in sight above and below a field that is scrolled to.
 constexpr int zapasPrzyPolu = 60;
+/// The outer half of a page's frame with some to spare, in tenths of a millimetre.
+constexpr QMargins wystajeZaZasieg(8, 8, 8, 8);
 constexpr QColor kolorBiurka{138, 143, 152};
 constexpr QColor kolorRamkiPola{31, 111, 197};
 
@@ -164,12 +167,12 @@ QSize TWidokFormularza::sizeHint() const {
     return kartka_.Rozmiar + QSize(verticalScrollBar()->sizeHint().width(), 0);
 }
 
-void TWidokFormularza::paintEvent(QPaintEvent*) {
+void TWidokFormularza::paintEvent(QPaintEvent* zdarzenie) {
     QPainter malarz(viewport());
     malarz.fillRect(viewport()->rect(), kolorBiurka);
     if (!dokument_)
         return;
-    malarz.drawPixmap(RogKartki(), obraz_.Daj(*dokument_, strona_, kartka_, *this));
+    RysujKartke(malarz, zdarzenie->rect());
 
     if (const QRect pole = PikselePola(wRamce_); !pole.isEmpty()) {
         malarz.setRenderHint(QPainter::Antialiasing);
@@ -177,6 +180,15 @@ void TWidokFormularza::paintEvent(QPaintEvent*) {
         const qreal naZewnatrz = wRamce_.Kratka > 0 ? 2.5 : -0.5;
         malarz.drawRect(QRectF(pole).adjusted(-naZewnatrz, -naZewnatrz, naZewnatrz, naZewnatrz));
     }
+}
+
+void TWidokFormularza::RysujKartke(QPainter& malarz, const QRect& odsloniete) {
+    // Of a window that lies under others often only the margin shows, which needs no picture of the page.
+    const QRect tresc = kartka_.NaPiksele(zasieg_.marginsAdded(wystajeZaZasieg)).translated(RogKartki());
+    if (odsloniete.intersects(tresc))
+        malarz.drawPixmap(RogKartki(), obraz_.Daj(*dokument_, strona_, kartka_, *this));
+    else
+        malarz.fillRect(QRect(RogKartki(), kartka_.Rozmiar), Qt::white);
 }
 
 void TWidokFormularza::RysujLupe(QPainter& malarz, QPoint rog, TObrazStrony& obraz) const {

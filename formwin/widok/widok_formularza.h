@@ -53,6 +53,8 @@ public:
 
     /// Has the page drawn anew before it is next shown.
     void Przerysuj();
+    /// Gives back the megabytes of the page's picture until it is needed again.
+    void ZwolnijObraz() { obraz_.Uniewaznij(); }
 
     /// Fits the whole page.
     QSize sizeHint() const override;
@@ -76,6 +78,7 @@ private:
     void PoZmianieWartosci(const tDaneFormul&, TNrPola, const QString&) { Przerysuj(); }
     void PoObliczeniu(TCustomFormul&) { Przerysuj(); }
 
+    void RysujKartke(QPainter& malarz, const QRect& odsloniete);
     tKartkaWidoku KartkaWSkali(qreal skala) const;
     QPoint RogKartki() const;
     void UlozKartke();

@@ -44,8 +44,8 @@ QString tKomorka::PelnyPodpis() const {
 
 QString tKomorka::PodpisKratki(int kratka) const {
     const QString& podpis = Kratki.at(kratka - 1).Podpis;
-    const bool maNumer = podpis.contains(QRegularExpression(R"(^\d+[a-z]?\. )"));
-    return maNumer ? podpis : QString::number(kratka) + ". " + podpis;
+    static const QRegularExpression wlasnyNumer(R"(^\d+[a-z]?\. )");
+    return podpis.contains(wlasnyNumer) ? podpis : QString::number(kratka) + ". " + podpis;
 }
 
 QString tKomorka::Jednostka() const {

@@ -19,12 +19,16 @@ struct tLinia {
 
 /// In ems of a sans-serif face.
 qreal SzacujZnak(QChar znak, bool gruby) {
-    if (QStringView(u" ,./'Iijl").contains(znak))
+    // clang-format off
+    switch (znak.unicode()) {
+    case ' ': case ',': case '.': case '/': case '\'': case 'I': case 'i': case 'j': case 'l':
         return 0.28;
-    if (QStringView(u":;!()-ftrł").contains(znak))
+    case ':': case ';': case '!': case '(': case ')': case '-': case 'f': case 't': case 'r': case u'ł':
         return gruby ? 0.38 : 0.33;
-    if (QStringView(u"mMW%").contains(znak))
+    case 'm': case 'M': case 'W': case '%':
         return 0.95;
+    }
+    // clang-format on
     if (znak.isUpper() || znak == 'w')
         return gruby ? 0.76 : 0.73;
     return gruby && znak.isLetter() ? 0.6 : 0.56;

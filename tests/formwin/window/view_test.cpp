@@ -40,6 +40,16 @@ protected:
     FormDriver Form = OpenForm();
 };
 
+TEST_F(PageView, AnEdgeThatShowsFromUnderAnotherWindowLooksAsInTheWholePage) {
+    const QImage whole = Form.Picture();
+    for (int width = 2; width < Expected(1).left() + 10; width += 2) {
+        const QRect edge(0, 0, width, Form.Page().height());
+        Form.View().ZwolnijObraz();
+        const QImage shown = Form.Page().grab(edge).toImage();
+        ASSERT_EQ(shown, whole.copy(shown.rect())) << width;
+    }
+}
+
 TEST_F(PageView, OpensWideEnoughForItsPageWithTheToolPanelInTheCorner) {
     EXPECT_EQ(Form.View().horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(Form.View().verticalScrollBar()->maximum(), 0);
