@@ -10,7 +10,6 @@
 #include "formdoc/program/srodowisko.h"
 #include "formdoc/program/ustawienia.h"
 #include "platform/message_box.h"
-#include "shell/okienka/okno_edycji.h"
 #include "shell/okienka/okno_startowe.h"
 #include "shell/okno_glowne.h"
 #include "shell/wpis_pulpitu.h"
@@ -86,7 +85,6 @@ void TAplikacja::Uruchom() {
     oknoGlowne_ = std::make_unique<TVexaARV>();
     oknoGlowne_->show();
     ZamknijOknoStartowe();
-    PokazEdycje(false, oknoGlowne_.get());
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TAplikacja::KonczSesje, Qt::DirectConnection);
 }
 

@@ -12,6 +12,7 @@
 #include "formwin/okno_formularza.h"
 #include "platform/message_box.h"
 #include "shell/obszar_okien.h"
+#include "shell/okienka/okno_edycji.h"
 #include "shell/otwieranie/okna_dokumentow.h"
 #include "shell/otwieranie/okno_otworz.h"
 
@@ -55,7 +56,7 @@ private:
 
 } // namespace
 
-TVexaARV::TVexaARV() : obszar_(new TObszarOkien(this)), strony_(OdnotujStart()) {
+TVexaARV::TVexaARV() : obszar_(new TObszarOkien(this)), strony_(ZnajdzStronyStartowe()) {
     setObjectName("VexaARV");
     setWindowTitle(NazwaProgramu());
     setCentralWidget(obszar_);
@@ -106,7 +107,7 @@ void TVexaARV::showEvent(QShowEvent* zdarzenie) {
     if (!std::exchange(pierwszePokazanie_, false))
         return;
     obszar_->UstawBaner(TekstBanera());
-    // The slip takes as long as the rest of the window, so the dialog that will stand in front of it comes first.
+    // The dialog is what the person waits for: the slip, the greetings and the write to the disk come after it.
     QTimer::singleShot(0, this,
                        [this] { new TPoNamalowaniu(*OtworzDialogOtwarcia(this), [this] { DokonczStart(); }); });
 }
@@ -114,7 +115,8 @@ void TVexaARV::showEvent(QShowEvent* zdarzenie) {
 void TVexaARV::DokonczStart() {
     OfertaPrzelewu();
     OtworzDialogOtwarcia(this);
-    if (strony_.PokazacStroneAutora)
+    PokazEdycje(false, this);
+    if (OdnotujStart() && strony_.JestStronaAutora)
         PokazOdAutora(false);
 }
 

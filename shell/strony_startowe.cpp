@@ -12,13 +12,6 @@ constexpr char sekcjaProfilu[] = "Formularze";
 constexpr char kluczLicznika[] = "iVexa2000";
 constexpr int startyZeStronaAutora = 4;
 
-/// Answers how many starts there were before this one.
-int PoliczStart() {
-    const qint16 poprzednie = platform::ReadProfile(sekcjaProfilu, kluczLicznika).toShort();
-    platform::WriteProfile(sekcjaProfilu, kluczLicznika, QString::number(poprzednie + 1));
-    return poprzednie;
-}
-
 bool PierwszyRaz(const QString& list) {
     if (platform::ReadProfile(sekcjaProfilu, list).toInt() != 0)
         return false;
@@ -28,7 +21,7 @@ bool PierwszyRaz(const QString& list) {
 
 } // namespace
 
-tStronyStartowe OdnotujStart() {
+tStronyStartowe ZnajdzStronyStartowe() {
     tStronyStartowe strony;
     for (const QFileInfo& plik : ListaPlikow(KatalogHtml(), "*.ht?")) {
         const QString nazwa = plik.fileName().toUpper();
@@ -37,8 +30,13 @@ tStronyStartowe OdnotujStart() {
             strony.List = nazwa;
     }
     strony.NowyList = !strony.List.isEmpty() && PierwszyRaz(strony.List);
-    strony.PokazacStroneAutora = PoliczStart() < startyZeStronaAutora && strony.JestStronaAutora;
     return strony;
+}
+
+bool OdnotujStart() {
+    const qint16 poprzednie = platform::ReadProfile(sekcjaProfilu, kluczLicznika).toShort();
+    platform::WriteProfile(sekcjaProfilu, kluczLicznika, QString::number(poprzednie + 1));
+    return poprzednie < startyZeStronaAutora;
 }
 
 QString TekstBanera() {

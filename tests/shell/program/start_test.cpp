@@ -81,10 +81,10 @@ TEST_F(Desktop, ShowsTheNewestLetterOnceAndTheAuthorsPageFourTimes) {
         folder.Write(QString("html/") + page, "<p>");
     UstawKatalogProgramu(folder.Path());
     for (int start = 1; start <= 5; ++start) {
-        const tStronyStartowe pages = OdnotujStart();
+        const tStronyStartowe pages = ZnajdzStronyStartowe();
         EXPECT_EQ(pages.List, "LIST2.HTM");
         EXPECT_EQ(pages.NowyList, start == 1);
-        EXPECT_EQ(pages.PokazacStroneAutora, start <= 4);
+        EXPECT_EQ(OdnotujStart(), start <= 4);
     }
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Item("Listy1").isVisible());
