@@ -1,70 +1,75 @@
-// A filled page at 100 % against plain QPainter calls for the same lines and texts. The ratio should stay under 2.
+#include "drawing.h"
 
-#include "tests/support/page_recorder.h"
-#include "tests/support/sample_form.h"
-#include "tests/support/sandbox.h"
-
-#include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QDir>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 namespace {
 
+constexpr int repeats = 200;
+/// Pixels to a tenth of a millimetre.
 constexpr qreal screenScale = 96 / 254.0;
+
+std::size_t Fullness(const PageRecorder& page) {
+    return page.Texts.size() + page.Fills.size() + page.Strokes.size();
+}
+
+/// Lets the replay tell at a glance that the font stays the same.
+void ShareFonts(std::vector<RecordedText>& texts) {
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (texts[i].Font == texts[i - 1].Font)
+            texts[i].Font = texts[i - 1].Font;
+    }
+}
 
 void Replay(QPainter& painter, const PageRecorder& page) {
     for (const RecordedFill& fill : page.Fills)
         painter.fillRect(fill.Bounds, fill.Colour);
     for (const QLineF& stroke : page.Strokes)
         painter.drawLine(stroke);
+    const QFont* font = nullptr;
     for (const RecordedText& text : page.Texts) {
-        if (text.Font != painter.font())
+        if (!font || !font->isCopyOf(text.Font))
             painter.setFont(text.Font);
-        painter.drawText(text.Origin, text.Text);
+        font = &text.Font;
+        painter.drawText(text.Transform.map(text.Origin), text.Text);
     }
 }
-
-double MillisecondsOf(QImage& image, auto draw) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(screenScale, screenScale);
-    QElapsedTimer timer;
-    timer.start();
-    draw(painter);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-void FilledPage(benchmark::State& state) {
-    const InstalledProgram program;
-    const SampleForm form(program.Path("F_PIT37.F_I"));
-    const int page = static_cast<int>(state.range(0));
-    PageRecorder recorded;
-    recorded.Paint(form.MalujSF, page, form.Values.Handle());
-
-    QImage image(form.Extent(page).size() * screenScale, QImage::Format_RGB32);
-    const auto module = [&](QPainter& painter) { form.Paint(painter, page, wszystkieWarstwy | tFlagaDruku::BezTla); };
-    const auto plain = [&](QPainter& painter) { Replay(painter, recorded); };
-    MillisecondsOf(image, module); // fills the glyph cache
-
-    double moduleTime = 0;
-    double plainTime = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        moduleTime += MillisecondsOf(image, module);
-        plainTime += MillisecondsOf(image, plain);
-    }
-    state.counters["page_ms"] = {moduleTime, benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = moduleTime / plainTime;
-}
-
-BENCHMARK(FilledPage)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+FullestPage::FullestPage(const QString& programFolder) {
+    for (const QFileInfo& file : QDir(programFolder).entryInfoList({"*.F_I"})) {
+        const auto form = std::make_shared<const SampleForm>(file.filePath());
+        for (int page = 1; page <= form->PageCount(); ++page) {
+            auto recorded = std::make_unique<PageRecorder>();
+            recorded->Paint(form->MalujSF, page, form->Values.Handle());
+            if (recorded_ && Fullness(*recorded) <= Fullness(*recorded_))
+                continue;
+            name_ = file.baseName();
+            form_ = form;
+            page_ = page;
+            recorded_ = std::move(recorded);
+        }
+    }
+    ShareFonts(recorded_->Texts);
+    paper_ = QImage(form_->Extent(page_).size() * screenScale, QImage::Format_RGB32);
+}
+
+double FullestPage::MillisecondsOnPaper(auto draw) {
+    paper_.fill(Qt::white);
+    QPainter painter(&paper_);
+    painter.scale(screenScale, screenScale);
+    return MillisecondsOf([&] { draw(painter); });
+}
+
+double FullestPage::Draw() {
+    return MillisecondsOnPaper(
+        [this](QPainter& painter) { form_->Paint(painter, page_, wszystkieWarstwy | tFlagaDruku::BezTla); });
+}
+
+Ratio FullestPage::Measure() {
+    Ratio ratio{.Subject = QString("%1, page %2").arg(name_).arg(page_)};
+    for (int repeat = 0; repeat < repeats; ++repeat)
+        ratio.Add(Draw(), MillisecondsOnPaper([this](QPainter& painter) { Replay(painter, *recorded_); }));
+    return ratio;
 }

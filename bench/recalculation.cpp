@@ -1,57 +1,45 @@
-// One typed amount with all that follows from it, against opening the same set. A keystroke must fit in a frame.
+#include "recalculation.h"
 
-#include "formdoc/program/rejestr_modulow.h"
+#include "drawing.h"
 #include "tests/support/running_program.h"
-
-#include <QElapsedTimer>
-#include <benchmark/benchmark.h>
 
 namespace {
 
-/// Every annex that the return can have and that is installed.
-QStringList AllAnnexes(const TFormularz& taxReturn) {
-    QStringList aliases;
-    for (const tCzlonekZestawu& member : ZestawFormularza(&taxReturn)->NieotwarteFormularze()) {
-        if (!NazwaZbioruDLLModulu(member.Formularz).isEmpty())
-            aliases << member.Alias;
+constexpr int repeats = 60;
+
+struct TypedField {
+    const char* Alias;
+    int Field;
+};
+
+/// One from each form that takes amounts; each reaches the tax.
+constexpr TypedField typedFields[] = {
+    {"F_PIT36", 50}, {"F_PIT36", 100}, {"PITC", 5}, {"PITM_MAL", 9}, {"PITO", 133}, {"PITD", 69},
+};
+constexpr int taxDue = 198;
+
+Ratio Measure(TZestawFormul& set, TypedField typed, FullestPage& page) {
+    // Large enough to outlast the rounding of the tax, small enough to stay within every limit.
+    constexpr int step = 100;
+    TFormularz& document = *set.Dokument(typed.Alias);
+    const int original = Value(document, typed.Field).section(',', 0, 0).toInt();
+
+    Ratio ratio{.Subject = QString("%1, field %2").arg(typed.Alias).arg(typed.Field)};
+    for (int repeat = 1; repeat <= repeats; ++repeat) {
+        const QString amount = QString::number(original + repeat % 2 * step);
+        const QString taxBefore = Value(*set.Glowny(), taxDue);
+        ratio.Add(MillisecondsOf([&] { Type(document, typed.Field, amount); }), page.Draw());
+        if (Value(*set.Glowny(), taxDue) == taxBefore)
+            throw std::runtime_error(ratio.Subject.toStdString() + " did not change the tax");
     }
-    return aliases;
+    return ratio;
 }
-
-/// `income` is the field of the first revenue, which reaches the tax and most annexes.
-void TypedAmount(benchmark::State& state, const char* name, int income, bool withAnnexes) {
-    RunningProgram program;
-    if (NazwaZbioruDLLModulu(QString("F_") + name).isEmpty())
-        return state.SkipWithError("the form is not installed");
-
-    QElapsedTimer opening;
-    opening.start();
-    TFormularz& taxReturn = program.Open(name);
-    if (withAnnexes)
-        program.Open(name, AllAnnexes(taxReturn));
-    const auto openingTime = static_cast<double>(opening.nsecsElapsed());
-    constexpr int manner = 6;
-    constexpr int jointly = 2;
-    Tick(taxReturn, manner, jointly);
-
-    QElapsedTimer typing;
-    typing.start();
-    int amount = 50000;
-    for ([[maybe_unused]] auto iteration : state)
-        Type(taxReturn, income, QString::number(amount += 7));
-    state.counters["ratio"] = {static_cast<double>(typing.nsecsElapsed()) / openingTime,
-                               benchmark::Counter::kAvgIterations};
-    state.counters["members"] = ZestawFormularza(&taxReturn)->IleOtwartych();
-}
-
-BENCHMARK_CAPTURE(TypedAmount, Pit37, "PIT37", 44, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TypedAmount, JointPit36WithEveryAnnex, "PIT36", 50, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const PrivateHome home;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+Ratio MeasureTypedAmount(TZestawFormul& set, FullestPage& page) {
+    std::vector<Ratio> ratios;
+    for (const TypedField typed : typedFields)
+        ratios.push_back(Measure(set, typed, page));
+    return std::ranges::max(ratios, {}, &Ratio::Value);
 }

@@ -41,7 +41,7 @@ public:
 private:
     struct Section {
         QString Header;
-        QMap<qsizetype, QString> Lines;           ///< by numbers that keep their order when one is removed
+        QMap<qsizetype, QString> Lines;            ///< by numbers that keep their order when one is removed
         std::multimap<QString, qsizetype> Numbers; ///< of the lines, by their keys in folded case
 
         void Append(const QString& line);

@@ -19,8 +19,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-const tWyborZestawu everyAnnex{.Zeznanie = "PIT36",
-                               .Zalaczniki = {"PITC", "PITC_MAL", "PITD", "PITM", "PITM_MAL", "PITO", "NIP1", "NIP3_MAL", "BPW"}};
+const tWyborZestawu everyAnnex{
+    .Zeznanie = "PIT36",
+    .Zalaczniki = {"PITC", "PITC_MAL", "PITD", "PITM", "PITM_MAL", "PITO", "NIP1", "NIP3_MAL", "BPW"}};
 
 qint64 AllocatedBytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -105,7 +106,8 @@ TEST_F(Resources, AnIdleProgramGetsNoEventsAndRunsNoTimers) {
     TypeText("100");
 
     // Short delays, as of a field's description, may still be running.
-    EXPECT_TRUE(QTest::qWaitFor([] { return RunningTimers().isEmpty(); }, 20'000)) << qPrintable(RunningTimers().join('\n'));
+    EXPECT_TRUE(QTest::qWaitFor([] { return RunningTimers().isEmpty(); }, 20'000))
+        << qPrintable(RunningTimers().join('\n'));
     Settle();
 
     // This also catches a timer that belongs to no window.

@@ -1,4 +1,4 @@
-// The yardstick of the start-up benchmark.
+// The yardstick for the program's start and size.
 
 #include <QApplication>
 #include <QMainWindow>

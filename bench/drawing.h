@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ratio.h"
+#include "tests/support/page_recorder.h"
+#include "tests/support/sample_form.h"
+
+#include <QImage>
+
+#include <memory>
+
+/// Of all installed forms with every field filled, the page with the most texts and lines, at 100 % on a screen.
+class FullestPage {
+public:
+    explicit FullestPage(const QString& programFolder);
+
+    /// Has the form's module draw it; answers the milliseconds.
+    double Draw();
+    /// Against bare QPainter calls for the same texts and lines.
+    Ratio Measure();
+
+private:
+    double MillisecondsOnPaper(auto draw);
+
+    QString name_;
+    std::shared_ptr<const SampleForm> form_;
+    int page_ = 0;
+    std::unique_ptr<PageRecorder> recorded_;
+    QImage paper_;
+};
