@@ -8,37 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-using tKontrolki = std::vector<TKontrolkaPola*>;
-
-bool JestNaStronie(const TCustomFormul& dokument, TNrPola klucz) {
-    return dokument.DajPolozeniePola(klucz).Strona != 0;
-}
-
-/// The printed field that a control belongs to: its own, or the last one before it.
-TNrPola PozycjaKontrolki(const TCustomFormul& dokument, const tKontrolki& kontrolki, const TKontrolkaPola* kontrolka) {
-    const auto pozycja = std::find_if(std::find(kontrolki.rbegin(), kontrolki.rend(), kontrolka), kontrolki.rend(),
-                                      [&](const TKontrolkaPola* k) { return JestNaStronie(dokument, k->Klucz()); });
-    return pozycja == kontrolki.rend() ? TNrPola() : (*pozycja)->Klucz();
-}
-
-/// A field's edit or boxes, and the texts that it is made of.
-tKontrolki KontrolkiPozycji(const TCustomFormul& dokument, const tKontrolki& kontrolki, TNrPola pozycja, bool wstecz) {
-    tKontrolki wybrane;
-    bool wPozycji = false;
-    for (TKontrolkaPola* kontrolka : kontrolki) {
-        wPozycji = kontrolka->Klucz() == pozycja || (wPozycji && !JestNaStronie(dokument, kontrolka->Klucz()));
-        if (wPozycji)
-            wybrane.push_back(kontrolka);
-    }
-    if (wstecz)
-        std::ranges::reverse(wybrane);
-    return wybrane;
-}
-
-} // namespace
-
 bool PolePomijane(const TCustomFormul& dokument, TNrPola klucz) {
     // A text behind a position counts as calculated only because the rules empty it once it has been used.
     return DaneGlobalne().PomijaniePolWPl && dokument.PoleObliczone(klucz) && JestNaStronie(dokument, klucz);
@@ -54,7 +23,9 @@ TKontrolkaPola* SasiedniaKontrolka(const TCustomFormul& dokument, const tKontrol
     TNrPola pozycja = PozycjaKontrolki(dokument, kontrolki, od);
     do {
         odwiedzone << pozycja;
-        const tKontrolki grupa = KontrolkiPozycji(dokument, kontrolki, pozycja, wstecz);
+        tKontrolki grupa = KontrolkiPozycji(dokument, kontrolki, pozycja);
+        if (wstecz)
+            std::ranges::reverse(grupa);
         const auto biezaca = std::ranges::find(grupa, od);
         const auto dalsza = std::find_if(biezaca == grupa.end() ? grupa.begin() : biezaca + 1, grupa.end(), dostepna);
         if (dalsza != grupa.end())

@@ -1,9 +1,11 @@
 #include "formwin/boards/kontrolki.h"
 
+#include "arvlib/controls/przelaczniki.h"
 #include "contract/strumien_plansz.h"
 #include "formwin/boards/strumien.h"
 
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 
@@ -61,6 +63,16 @@ QFont Czcionka(const tOpisKomponentu& opis, QFont czcionka) {
 }
 
 } // namespace
+
+TPanel_f::TPanel_f(const tOpisKomponentu& opis, QWidget* rodzic) : QFrame(rodzic) {
+    setFrameShape(opis.Tekst("BevelOuter") == "bvNone" ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+TRadioGroup_f::TRadioGroup_f(const tOpisKomponentu& opis, QWidget* rodzic) : QGroupBox(opis.Tekst("Caption"), rodzic) {
+    auto* pion = new QVBoxLayout(this);
+    for (const QString& napis : opis.Teksty("Items.Strings"))
+        pion->addWidget(new TARVRadioButton(napis));
+}
 
 TLabel_f::TLabel_f(const tOpisKomponentu& opis, const QFont& czcionkaPlanszy) {
     QString tekst = opis.Tekst("Caption");

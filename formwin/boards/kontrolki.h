@@ -1,13 +1,37 @@
 #pragma once
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 
 struct tOpisKomponentu;
 
 // The controls of a board that stand for no field.
+
+using TButton_f = QPushButton;
+using TBitBtn_f = QPushButton;
+using TSpeedButton_f = QToolButton;
+using TTabSet_f = QTabBar;
+using TTabSet95_f = QTabBar;
+using TTabbedNotebook_f = QTabWidget;
+using TGroupBox_f = QGroupBox;
+
+class TPanel_f : public QFrame {
+public:
+    TPanel_f(const tOpisKomponentu& opis, QWidget* rodzic);
+};
+
+/// Its buttons are bound to no field.
+class TRadioGroup_f : public QGroupBox {
+public:
+    TRadioGroup_f(const tOpisKomponentu& opis, QWidget* rodzic);
+};
 
 /// Wraps within its place, since the stream cannot know the desktop's font.
 class TLabel_f : public QLabel {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -76,7 +75,9 @@ TEdit_f::TEdit_f(const tOpisKomponentu& opis)
 }
 
 QString TEdit_f::Tekst() const {
-    return inputMask().isEmpty() || text().contains(QRegularExpression("\\d")) ? text() : QString();
+    const QString tekst = text();
+    return inputMask().isEmpty() || std::ranges::any_of(tekst, [](QChar znak) { return znak.isDigit(); }) ? tekst
+                                                                                                          : QString();
 }
 
 void TEdit_f::Pokaz(const tStanPola& stan) {

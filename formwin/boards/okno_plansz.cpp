@@ -2,6 +2,7 @@
 
 #include "arvlib/controls/ikony.h"
 #include "arvlib/controls/polozenie_okna.h"
+#include "arvlib/controls/teksty_okna.h"
 #include "contract/modul.h"
 #include "formdoc/dokument/custom_formul.h"
 #include "formdoc/program/katalogi.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr QSize najmniejszyRozmiar{477, 355};
 constexpr char sekcjaPolozenia[] = "form_plansze";
-constexpr char bladTworzenia[] =
-    "Błąd tworzenia planszy.\r\nZamknij inne plansze oraz okna programu i spróbuj jeszcze raz.";
 
 QPointer<Tform_planszeFormul> otwarte;
 
@@ -45,7 +44,9 @@ Tform_planszeFormul::Tform_planszeFormul(TOknoFormularza& okno, std::unique_ptr<
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(odstep, odstep, odstep, odstep);
     uklad->setSpacing(odstep);
-    uklad->addWidget(Zawartosc(), 1);
+    QWidget* zawartosc = Zawartosc();
+    zawartosc->setObjectName("Panel1");
+    uklad->addWidget(zawartosc, 1);
     uklad->addWidget(new TPoleceniaPlansz(*this, okno, pola_));
     IdzZaOknemFormularza();
 
@@ -136,7 +137,8 @@ void OtworzPlansze(TOknoFormularza& okno, QByteArrayView strumien) {
                 return okno.Dokument()->ProstokatPola(IdPola(pole)).IloscLinii > 1;
             });
     } catch (const EBladPlanszy&) {
-        platform::ShowError(bladTworzenia);
+        const TARVResTx tx{"Błąd tworzenia planszy.\r\nZamknij inne plansze oraz okna programu i spróbuj jeszcze raz."};
+        platform::ShowError(tx.Tekst(1));
     }
     if (!okno.Dokument())
         return;

@@ -7,11 +7,7 @@
 #include "formwin/boards/strumien.h"
 #include "formwin/boards/uklad_planszy.h"
 
-#include <QGroupBox>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
+#include <QVBoxLayout>
 
 /// Makes the controls that the stream names. Each has its parent from the start, so an error leaves nothing behind.
 class Tform_planszeFormul_res::TBudowa {
@@ -45,8 +41,10 @@ private:
                 pion->addWidget(kontrolka, przyleganie == "alClient" ? 1 : 0);
                 continue;
             }
-            if (!miejsca)
-                pion->addLayout(miejsca = new TUkladPlanszy, 1);
+            if (!miejsca) {
+                miejsca = new TUkladPlanszy;
+                pion->addLayout(miejsca, 1);
+            }
             miejsca->Dodaj(kontrolka, dziecko.Miejsce());
         }
     }
@@ -85,13 +83,15 @@ private:
         if (Jest(opis, "TBevel_f"))
             return new TBevel_f(opis);
         if (Jest(opis, "TButton_f"))
-            return Przycisk<QPushButton>(opis.Tekst("Caption"), {});
+            return Przycisk<TButton_f>(opis.Tekst("Caption"), {});
         if (Jest(opis, "TBitBtn_f"))
-            return Przycisk<QPushButton>(opis.Tekst("Caption"), opis.Tekst("ZakladkaPomocy"));
+            return Przycisk<TBitBtn_f>(opis.Tekst("Caption"), opis.Tekst("ZakladkaPomocy"));
         if (Jest(opis, "TSpeedButton_f"))
-            return Przycisk<QToolButton>(opis.Tekst("Caption"), opis.Tekst("ZakladkaPomocy"));
-        if (Jest(opis, "TTabSet95_f") || Jest(opis, "TTabSet_f"))
-            return zakladki_.emplace_back(new QTabBar, &opis).first;
+            return Przycisk<TSpeedButton_f>(opis.Tekst("Caption"), opis.Tekst("ZakladkaPomocy"));
+        if (Jest(opis, "TTabSet95_f"))
+            return zakladki_.emplace_back(new TTabSet95_f, &opis).first;
+        if (Jest(opis, "TTabSet_f"))
+            return zakladki_.emplace_back(new TTabSet_f, &opis).first;
         return nullptr;
     }
 
@@ -109,9 +109,9 @@ private:
         if (Jest(opis, "TNotebook_f"))
             return Notes<TNotebook_f>(rodzic, opis);
         if (Jest(opis, "TTabbedNotebook_f"))
-            return Notes<QTabWidget>(rodzic, opis);
+            return Notes<TTabbedNotebook_f>(rodzic, opis);
         if (Jest(opis, "TRadioGroup_f"))
-            return GrupaOpcji(rodzic, opis);
+            return new TRadioGroup_f(opis, &rodzic);
         if (Jest(opis, "TScrollBox_f")) {
             auto* przewijany = new TScrollBox_f(&rodzic);
             Wypelnij(*przewijany->widget(), opis);
@@ -121,27 +121,13 @@ private:
 
         QWidget* pojemnik = nullptr;
         if (Jest(opis, "TGroupBox_f"))
-            pojemnik = new QGroupBox(opis.Tekst("Caption"), &rodzic);
+            pojemnik = new TGroupBox_f(opis.Tekst("Caption"), &rodzic);
         else if (Jest(opis, "TPanel_f"))
-            pojemnik = Panel(rodzic, opis.Tekst("BevelOuter") != "bvNone");
+            pojemnik = new TPanel_f(opis, &rodzic);
         else
             throw EBladPlanszy("an unknown class");
         Wypelnij(*pojemnik, opis);
         return pojemnik;
-    }
-
-    static QWidget* Panel(QWidget& rodzic, bool zRamka) {
-        auto* panel = new QFrame(&rodzic);
-        panel->setFrameShape(zRamka ? QFrame::StyledPanel : QFrame::NoFrame);
-        return panel;
-    }
-
-    static QWidget* GrupaOpcji(QWidget& rodzic, const tOpisKomponentu& opis) {
-        auto* grupa = new QGroupBox(opis.Tekst("Caption"), &rodzic);
-        auto* pion = new QVBoxLayout(grupa);
-        for (const QString& napis : opis.Teksty("Items.Strings"))
-            pion->addWidget(new TARVRadioButton(napis));
-        return grupa;
     }
 
     template <class T>

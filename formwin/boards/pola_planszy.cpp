@@ -6,8 +6,10 @@
 #include "formwin/boards/kolejnosc_kontrolek.h"
 #include "formwin/boards/kontrolki_pol.h"
 #include "formwin/boards/plansza.h"
+#include "formwin/boards/pozycje.h"
 #include "formwin/edycja/edycja_pol.h"
 #include "formwin/widok/widok_formularza.h"
+#include "platform/message_box.h"
 
 #include <QKeyEvent>
 
@@ -18,6 +20,14 @@ namespace {
 
 /// What a ticked box writes in a field that has no boxes.
 constexpr char znakZaznaczenia[] = "x";
+
+platform::Answer ZapytajCzyPoprawic(const TCustomFormul& dokument, TNrPola pozycja) {
+    // The default answer, which a space typed too soon gives, keeps the text.
+    return platform::ShowMessage(
+        {"Poz." + dokument.NazwaPola(pozycja) + " ma już treść:\n" + dokument.DajWartosc(pozycja) +
+             "\n\nTekst wpisany w tym polu zastąpi ją w całości.\nCzy zamiast tego poprawisz samą pozycję ?",
+         platform::MessageKind::Question, platform::MessageButtons::YesNoCancel});
+}
 
 } // namespace
 
@@ -34,7 +44,7 @@ TPolaPlanszy::TPolaPlanszy(Tform_planszeFormul_res& plansza, TEdycjaPol& edycja)
 
 void TPolaPlanszy::Podlacz(TKontrolkaPola& kontrolka) {
     kontrolka.Kontrolka().installEventFilter(this);
-    kontrolka.CzyWolnoPisac = [this, &kontrolka] { return Przejmij(kontrolka) && edycja_.CzyEdycjaDozwolona(); };
+    kontrolka.CzyWolnoPisac = [this, &kontrolka] { return CzyWolnoPisac(kontrolka); };
     kontrolka.PoWpisaniu = [this, &kontrolka](const QString& tekst) {
         if (JestBiezaca(kontrolka))
             Wpisz(tekst);
@@ -110,7 +120,7 @@ void TPolaPlanszy::Zacznij() {
 }
 
 void TPolaPlanszy::ZacznijStrone(const QWidget* strona) {
-    std::vector<TKontrolkaPola*> kontrolki = plansza_.Pola();
+    tKontrolki kontrolki = plansza_.Pola();
     std::erase_if(kontrolki, [strona](const TKontrolkaPola* k) { return !strona->isAncestorOf(&k->Kontrolka()); });
     const auto pierwsza = std::ranges::min_element(kontrolki, {}, [this](const TKontrolkaPola* k) {
         return std::pair(PolePomijane(*Dokument(), k->Klucz()), k->Klucz());
@@ -140,13 +150,31 @@ bool TPolaPlanszy::Przejmij(const TKontrolkaPola& kontrolka) {
     return JestBiezaca(kontrolka);
 }
 
+bool TPolaPlanszy::CzyWolnoPisac(const TKontrolkaPola& kontrolka) {
+    return Przejmij(kontrolka) && CzyWolnoZlozycOdNowa(kontrolka) && edycja_.CzyEdycjaDozwolona();
+}
+
+bool TPolaPlanszy::CzyWolnoZlozycOdNowa(const TKontrolkaPola& kontrolka) {
+    const TCustomFormul& dokument = *Dokument();
+    const TNrPola pozycja = PozycjaKontrolki(dokument, plansza_.Pola(), &kontrolka);
+    if (pozycja == kontrolka.Klucz() || !edycja_.EdytorPola().Tekst().isEmpty() ||
+        !MaTrescBezSkladowych(dokument, plansza_.Pola(), pozycja))
+        return true;
+
+    auto odpowiedz = platform::Answer::Cancel;
+    edycja_.WDialogu([&] { odpowiedz = ZapytajCzyPoprawic(dokument, pozycja); });
+    if (odpowiedz == platform::Answer::Yes)
+        IdzDo(pozycja);
+    return odpowiedz == platform::Answer::No;
+}
+
 void TPolaPlanszy::Wpisz(const QString& tekst) {
     edycja_.EdytorPola().UstawTekst(tekst);
     edycja_.EdytorPola().moveCursor(QTextCursor::End);
 }
 
 void TPolaPlanszy::Przelacz(const TKontrolkaPola& kontrolka, bool zaznaczony) {
-    if (kontrolka.CzyWolnoPisac()) {
+    if (CzyWolnoPisac(kontrolka)) {
         if (edycja_.Pole().JestKratka())
             edycja_.UstawPrzelacznik(zaznaczony);
         else

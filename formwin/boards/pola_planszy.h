@@ -40,6 +40,9 @@ private:
     /// Gives the keyboard to the first field that is there to be typed.
     void ZacznijStrone(const QWidget* strona);
     bool Przejmij(const TKontrolkaPola& kontrolka);
+    bool CzyWolnoPisac(const TKontrolkaPola& kontrolka);
+    /// Asks before the first character of a text that would replace all of its position.
+    bool CzyWolnoZlozycOdNowa(const TKontrolkaPola& kontrolka);
     void OdswiezKontrolke(TKontrolkaPola& kontrolka) const;
     void PokazWpisywany();
     void PokazBiezace();

@@ -3,6 +3,7 @@
 #include "formdoc/dokument/formularze.h"
 #include "platform/clock.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QPointer>
 #include <QScopeGuard>
@@ -68,6 +69,55 @@ TEST_F(Filling, AWholeReturnIsTypedByKeyboardAlone) {
     // Back in its field, the formula is there to be changed.
     TabTo(45, 0, Qt::SHIFT | Qt::Key_Backtab);
     EXPECT_EQ(Shown(45), "12*83,83");
+}
+
+TEST_F(Filling, RetypingOnePartOfAComposedPositionAsksBeforeTheRestIsLost) {
+    const QString address = "Polska , Polna 1\r\n90-001 ";
+    GoTo(404);
+    TypeText("Polska");
+    Fill(405, "Polna 1");
+    Fill(406, "90001");
+    Fill(125, "01032001");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(Shown(406), "");
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+
+    GoTo(406);
+    Messages.WillAnswer(Answer::Cancel);
+    TypeText("9");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Form.Value(124), address);
+
+    Messages.WillAnswer(Answer::Yes);
+    TypeText("9");
+    EXPECT_EQ(QApplication::focusWidget(), Control(124));
+    TypeText("Ustka");
+    GoTo(404);
+    EXPECT_EQ(Form.Value(124), address + "Ustka");
+
+    Messages.WillAnswer(Answer::No);
+    TypeText("Czechy");
+    Fill(405, "Brno");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Form.Value(124).trimmed(), "Czechy , Brno");
+    EXPECT_EQ(Messages.Texts.size(), 3);
+    EXPECT_TRUE(Messages.Texts.value(0).contains(address));
+}
+
+TEST_F(Filling, TheMenuOpensTheFormWindowsDialogsAndGetsTheKeyboardBack) {
+    GoTo(44);
+    for (const char* item : {"Iddo1", "Notatki1", "ParamFormul", "StrukPodDoch1"}) {
+        SCOPED_TRACE(item);
+        bool opened = false;
+        InNextDialog([&](QDialog& dialog) {
+            opened = QTest::qWaitForWindowActive(&dialog);
+            dialog.reject();
+        });
+        Boards().findChild<QAction*>(item)->trigger();
+        Settle();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(QApplication::focusWidget(), Control(44));
+    }
 }
 
 TEST_F(Filling, TabPassesOverACalculatedFieldWhichIsSilver) {
