@@ -2,9 +2,19 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr QMargins marginesyNapisu(2, 2, 2, 2);
+
+/// Answers whether the caption's value still follows the group's.
+template <class T>
+bool Dziedzicz(bool dotad, bool teraz, T& wlasna, const T& grupy) {
+    if (teraz && !dotad)
+        wlasna = grupy;
+    return teraz && wlasna == grupy;
+}
 
 } // namespace
 
@@ -21,8 +31,11 @@ void TARVGroupBox::SetFrameType(TFrameType ramka) {
     update();
 }
 
-void TARVGroupBox::SetCaptionParams(const TCaptionParams& napis) {
-    napis_ = napis;
+void TARVGroupBox::SetCaptionParams(TCaptionParams napis) {
+    napis.ParentFont = Dziedzicz(napis_.ParentFont, napis.ParentFont, napis.Font, font());
+    napis.ParentColor = Dziedzicz(napis_.ParentColor, napis.ParentColor, napis.Color, tlo_);
+    napis.ParentFrameType = Dziedzicz(napis_.ParentFrameType, napis.ParentFrameType, napis.FrameType, ramka_);
+    napis_ = std::move(napis);
     update();
 }
 
@@ -37,7 +50,9 @@ void TARVGroupBox::paintEvent(QPaintEvent*) {
     if (title().isEmpty())
         return;
 
-    QRect pasek(QPoint(), fontMetrics().size(Qt::TextSingleLine, title()).grownBy(marginesyNapisu));
+    malarz.setFont(napis_.Font);
+    QRect pasek(QPoint(0, napis_.Position),
+                malarz.fontMetrics().size(Qt::TextSingleLine, title()).grownBy(marginesyNapisu));
     if (napis_.StretchWidth)
         pasek.setWidth(width());
     if (napis_.StretchWidth || napis_.FrameType == TFrameType::ftDefault)

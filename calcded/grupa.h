@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGroupBox>
 
 enum class TFrameType { ftDefault, ftNone };
@@ -11,7 +12,13 @@ struct TCaptionParams {
     /// A caption that is neither stretched nor framed has no box.
     TFrameType FrameType = TFrameType::ftDefault;
     QColor Color{0x80, 0x80, 0x80};
+    QFont Font;
     QColor FontColor = Qt::white;
+    // Switching one of these on takes the group's value once. It goes off again when the two values part.
+    bool ParentFont = false;
+    bool ParentColor = false;
+    bool ParentFrameType = true;
+    int Position = 0; ///< pixels down from the group's top
 };
 
 /// A group on a light background of its own, whose caption stands in a box at its top.
@@ -19,8 +26,10 @@ class TARVGroupBox : public QGroupBox {
 public:
     TARVGroupBox(const QString& napis, const QColor& tlo, QWidget* rodzic = nullptr);
 
+    TFrameType FrameType() const { return ramka_; }
     void SetFrameType(TFrameType ramka);
-    void SetCaptionParams(const TCaptionParams& napis);
+    const TCaptionParams& CaptionParams() const { return napis_; }
+    void SetCaptionParams(TCaptionParams napis);
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;

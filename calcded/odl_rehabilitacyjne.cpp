@@ -4,6 +4,7 @@
 #include "arvlib/controls/ikony.h"
 #include "arvlib/controls/okna.h"
 #include "calcded/grupa.h"
+#include "modules/runtime/reguly/procedury_pol.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -56,8 +57,9 @@ void Pogrub(QWidget& kontrolka) {
     kontrolka.setFont(czcionka);
 }
 
-QGridLayout* DodajGrupe(QLayout& uklad, const QString& napis) {
+QGridLayout* DodajGrupe(QLayout& uklad, const QString& nazwa, const QString& napis) {
     auto* grupa = new TARVGroupBox(napis, kolorGrupy);
+    grupa->setObjectName(nazwa);
     uklad.addWidget(grupa);
     auto* siatka = new QGridLayout(grupa);
     siatka->setColumnStretch(0, 1);
@@ -67,12 +69,12 @@ QGridLayout* DodajGrupe(QLayout& uklad, const QString& napis) {
 
 } // namespace
 
-Tform_odlRehabilitacyjne::Tform_odlRehabilitacyjne(int rok, const QString& opis,
-                                                   const std::function<void()>& pokazPomoc, QWidget* rodzic)
-    : QDialog(rodzic), pomoc_(new QAction(Ikona("pomoc"), "Pomoc", this)) {
+Tform_odlRehabilitacyjne::Tform_odlRehabilitacyjne(const ParametryProceduryPola& parametry, int rok,
+                                                   const QString& opis, QWidget* rodzic)
+    : QDialog(rodzic), parametry_(parametry), pomoc_(new QAction(Ikona("pomoc"), "Pomoc", this)) {
     setWindowTitle("Obliczenie kwoty odliczeń rehabilitacyjnych w roku " + QString::number(rok));
     pomoc_->setShortcut(Qt::Key_F1);
-    connect(pomoc_, &QAction::triggered, this, pokazPomoc);
+    connect(pomoc_, &QAction::triggered, this, [this] { PokazPomocPola(parametry_); });
     addAction(pomoc_);
 
     auto* naglowek = new QLabel(opis);
@@ -82,6 +84,7 @@ Tform_odlRehabilitacyjne::Tform_odlRehabilitacyjne(int rok, const QString& opis,
     Pogrub(*naglowek);
 
     auto* strony = new QTabWidget;
+    strony->setObjectName("TabbedNotebook1");
     strony->addTab(StronaLekow(), "&Leki");
     strony->addTab(StronaInnych(), "&Inne");
 
@@ -123,7 +126,7 @@ QWidget* Tform_odlRehabilitacyjne::StronaInnych() {
     auto* strona = new QWidget;
     auto* uklad = new QVBoxLayout(strona);
 
-    QGridLayout* limitowane = DodajGrupe(*uklad, " Kwoty odliczeń ograniczone limitem:");
+    QGridLayout* limitowane = DodajGrupe(*uklad, "ARVGroupBox1", " Kwoty odliczeń ograniczone limitem:");
     limitInnych_ = NowyLimit("innyLimit");
     inne_ = {NowaKwota("kInne"), NowyWynik("oInne")};
     limitowane->addWidget(NowaEtykieta("Kwota limitu:", limitInnych_), 0, 0, Qt::AlignRight);
@@ -134,7 +137,7 @@ QWidget* Tform_odlRehabilitacyjne::StronaInnych() {
     limitowane->addWidget(inne_.Wydatek, 2, 0);
     limitowane->addWidget(inne_.Odliczenie, 2, 1);
 
-    QGridLayout* pozostale = DodajGrupe(*uklad, " Kwoty odliczeń bez limitu:");
+    QGridLayout* pozostale = DodajGrupe(*uklad, "ARVGroupBox2", " Kwoty odliczeń bez limitu:");
     bezLimitu_ = NowaKwota("kBezLim");
     pozostale->addWidget(NowaEtykieta(napisWydatku, bezLimitu_), 0, 0);
     pozostale->addWidget(bezLimitu_, 1, 0);
@@ -208,6 +211,6 @@ void Tform_odlRehabilitacyjne::Przelicz() {
 }
 
 void Tform_odlRehabilitacyjne::accept() {
-    if (TARVCurrEdit::SprawdzWszystkie(*this))
+    if (TARVCurrEdit::SprawdzWszystkie(*this) && parametry_.Polecenie(polecenieCzyZakazZmian) == 0)
         QDialog::accept();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contract/procedura_pola.h"
 #include "platform/real.h"
 
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QAction;
 class TARVEdit;
@@ -29,13 +29,14 @@ class Tform_odlRehabilitacyjne : public QDialog {
 
 public:
     /// `opis` says which position of which document it is for.
-    Tform_odlRehabilitacyjne(int rok, const QString& opis, const std::function<void()>& pokazPomoc, QWidget* rodzic);
+    Tform_odlRehabilitacyjne(const ParametryProceduryPola& parametry, int rok, const QString& opis, QWidget* rodzic);
 
     void UstawLimity(const tLimityRehabilitacji& limity);
     void UstawWydatki(const tWydatkiRehabilitacyjne& wydatki);
     tWydatkiRehabilitacyjne DajWydatki() const;
     Real DajOdliczenie() const;
 
+    /// Stays open over a faulty amount, and when the person leaves a printed or read-only form as it is.
     void accept() override;
 
 private:
@@ -52,6 +53,7 @@ private:
     QWidget* NowyPrzyciskPomocy(const QString& nazwa) const;
     void Przelicz();
 
+    ParametryProceduryPola parametry_;
     QAction* pomoc_;
     TARVEdit* limitLekow_ = nullptr;
     TARVEdit* limitInnych_ = nullptr;

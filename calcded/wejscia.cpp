@@ -2,11 +2,12 @@
 // outlive a call: no deleteLater, no timer without an owner, no handler left with Qt or the platform.
 
 #include "arvlib/controls/okna.h"
+#include "arvlib/controls/teksty_okna.h"
 #include "arvlib/core/liczby.h"
 #include "calcded/odl_rehabilitacyjne.h"
 #include "contract/slowa.h"
 #include "modules/runtime/dostep/pola_formul.h"
-#include "modules/runtime/reguly/procedury_pol.h"
+#include "platform/export.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -30,17 +31,17 @@ public:
 
     tWydatkiRehabilitacyjne Odczytaj() const {
         tWydatkiRehabilitacyjne wydatki{.Inne = pola_.GetKwota(Inne()), .BezLimitu = pola_.GetKwota(BezLimitu())};
-        for (int pole = styczen_; Real & leki : wydatki.Leki)
-            leki = pola_.GetKwota(pole++);
+        for (int miesiac = 0; miesiac < miesiecyWRoku; ++miesiac)
+            wydatki.Leki[miesiac] = pola_.GetKwota(styczen_ + miesiac);
         return wydatki;
     }
 
     void Zapisz(const tWydatkiRehabilitacyjne& wydatki) const {
-        for (int pole = styczen_; const Real leki : wydatki.Leki) {
-            if (leki == 0)
-                pola_.SetTekst(pole++, {});
+        for (int miesiac = 0; miesiac < miesiecyWRoku; ++miesiac) {
+            if (wydatki.Leki[miesiac] == 0)
+                pola_.SetTekst(styczen_ + miesiac, {});
             else
-                pola_.SetKwota(pole++, leki);
+                pola_.SetKwota(styczen_ + miesiac, wydatki.Leki[miesiac]);
         }
         pola_.SetKwota(Inne(), wydatki.Inne);
         pola_.SetKwota(BezLimitu(), wydatki.BezLimitu);
@@ -68,16 +69,15 @@ VEXA_ENTRY void OBLICZENIEODLICZENREHABILITACYJNYCH(const ParametryProceduryPola
     const tArgumenty argumenty = OdczytajArgumenty(parametry.Argumenty);
     const int rok = TekstNaLiczbe(pola.GetTekst(argumenty.PoleRoku));
     if (rok == 0) {
-        platform::ShowInformation(
-            "W poz. " + pola.NrPolaTx(argumenty.PoleRoku) +
-            " nie został wpisany rok.\r\nProszę uzupełnić przed ponownym wywołaniem tej funkcji !");
+        const TARVResTx restx{
+            "W poz. %s nie został wpisany rok.\r\nProszę uzupełnić przed ponownym wywołaniem tej funkcji !"};
+        platform::ShowInformation(restx.FmtStr(1, {pola.NrPolaTx(argumenty.PoleRoku)}));
         return;
     }
 
     const QString opis = "do poz." + pola.NrPolaTx(parametry.Pole) + "  " + (okno ? okno->windowTitle() : QString());
     const tPolaWydatkow wydatki(pola, parametry.Pole);
-    const OknoModalne<Tform_odlRehabilitacyjne> kalkulator(
-        rok, opis, [&] { PokazPomocPola(parametry); }, okno);
+    const OknoModalne<Tform_odlRehabilitacyjne> kalkulator(parametry, rok, opis, okno);
     kalkulator->UstawLimity(argumenty.Limity);
     kalkulator->UstawWydatki(wydatki.Odczytaj());
     if (kalkulator->exec() != QDialog::Accepted)

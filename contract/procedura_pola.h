@@ -12,6 +12,8 @@ inline constexpr char polecenieDanePol[] = "GPF";     ///< answers the handle of
 inline constexpr char polecenieDokument[] = "GF";
 inline constexpr char polecenieOkno[] = "GOF";
 inline constexpr char poleceniePomocPola[] = "OPPF"; ///< shows the help of the current field
+/// Sent before a procedure writes to the document. Asks the person where typing would; answers 1 when it must not.
+inline constexpr char polecenieCzyZakazZmian[] = "CZZ";
 
 struct tMetodaPolecen {
     std::intptr_t (*Kod)(void* obiekt, quint16 dodatek, const QString& polecenie) = nullptr;

@@ -7,6 +7,7 @@
 #include "formwin/boards/okno_plansz.h"
 #include "formwin/edycja/edycja_pol.h"
 #include "formwin/edycja/pomoc_pola.h"
+#include "formwin/edycja/zgoda_na_edycje.h"
 #include "formwin/lista_okien.h"
 #include "formwin/polecenia/polecenia_okna.h"
 #include "formwin/print/wydruk.h"
@@ -164,6 +165,8 @@ std::intptr_t TOknoFormularza::WykonajPolecenie(const QString& polecenie) {
         return ZAdresu(Dokument());
     if (slowo == polecenieOkno)
         return ZAdresu(this);
+    if (slowo == polecenieCzyZakazZmian)
+        return ZapytajOZgodeNaEdycje(Widok()) ? 0 : 1;
     if (slowo == poleceniePomocPola)
         PokazPomocPolaModalnie(*edycja_);
     return 0;

@@ -1,5 +1,6 @@
 #include "arvlib/core/ini_file.h"
 #include "formdoc/dokument/zatwierdzanie.h"
+#include "formwin/widok/widok_formularza.h"
 #include "platform/library.h"
 #include "tests/formwin/settings/settings_test.h"
 
@@ -109,6 +110,41 @@ TEST_F(Calculator, FollowsItsLimitsAndWritesNothingUnlessAccepted) {
     EXPECT_THAT(Messages.Texts[0].toStdString(), HasSubstr("Proszę poprawić"));
     EXPECT_EQ(Annex.Value(16), "");
     EXPECT_EQ(Annex.Value(729), "");
+}
+
+TEST_F(Calculator, AsksBeforeItChangesAPrintedOrReadOnlyForm) {
+    Annex.Document().UstawBylWydruk(true);
+    InCalculator(16, [&](QDialog& dialog) {
+        TypeOver(dialog, "kBezLim", "50");
+        EXPECT_THAT(Messages.Texts, ElementsAre());
+        Messages.WillAnswer(platform::Answer::No);
+        Accept(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(Annex.Value(16), "");
+    EXPECT_TRUE(Annex.Document().BylWydruk());
+
+    Annex.Window().Widok().UstawInteraktywny(false);
+    Messages.WillAnswer(platform::Answer::Yes);
+    Messages.WillAnswer(platform::Answer::Yes);
+    Enter(16, {{"kBezLim", "50"}});
+    EXPECT_EQ(Annex.Value(16), "50,00");
+    EXPECT_FALSE(Annex.Document().BylWydruk());
+    EXPECT_TRUE(Annex.Window().Widok().Interaktywny());
+}
+
+TEST_F(Calculator, ReplacesATypedFormula) {
+    GoTo(16);
+    TypeText("100+20");
+    InDialog([] { PressKey(Qt::Key_F2); },
+             [](QDialog& dialog) {
+                 TypeOver(dialog, "kBezLim", "50");
+                 Accept(dialog);
+             });
+    Annex.Fill(12, "1");
+    EXPECT_EQ(Annex.Value(27), "51,00");
+    Annex.Click(16);
+    EXPECT_EQ(Annex.EditorText(), "50");
 }
 
 TEST_F(Calculator, NeedsAYearAndKnowsNoLimitsOfAnother) {
