@@ -55,19 +55,19 @@ Tform_kolory::Tform_kolory(QWidget* rodzic) : QDialog(rodzic), listaKolorow_(new
     uklad->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Tform_kolory::UstawKolor(int numer, ListaKolorow lista, QRgb kolor) {
+void Tform_kolory::UstawKolor(int numer, tListaKolorow lista, QRgb kolor) {
     kolory_[lista][numer] = kolor;
     WypelnijListe();
 }
 
-QRgb Tform_kolory::DajKolor(int numer, ListaKolorow lista) const {
+QRgb Tform_kolory::DajKolor(int numer, tListaKolorow lista) const {
     return kolory_[lista].value(numer);
 }
 
 void Tform_kolory::WypelnijListe() {
     const QVariant wybrany = listaKolorow_->currentData();
     listaKolorow_->clear();
-    for (const auto& [numer, kolor] : kolory_[ListaKolorow::Biezace].asKeyValueRange())
+    for (const auto& [numer, kolor] : kolory_[tListaKolorow::Biezace].asKeyValueRange())
         listaKolorow_->addItem(Probka(kolor), QString::number(numer), numer);
     if (wybrany.isValid())
         listaKolorow_->setCurrentIndex(listaKolorow_->findData(wybrany));
@@ -86,12 +86,12 @@ int Tform_kolory::WybranyNumer() const {
 void Tform_kolory::Edytuj() {
     if (!JestWybor())
         return;
-    const OknoModalne<QColorDialog> wybor(QColor(DajKolor(WybranyNumer(), ListaKolorow::Biezace)), this);
+    const OknoModalne<QColorDialog> wybor(QColor(DajKolor(WybranyNumer(), tListaKolorow::Biezace)), this);
     if (wybor->exec() == Accepted)
-        UstawKolor(WybranyNumer(), ListaKolorow::Biezace, wybor->selectedColor().rgb());
+        UstawKolor(WybranyNumer(), tListaKolorow::Biezace, wybor->selectedColor().rgb());
 }
 
 void Tform_kolory::PrzywrocStandardowy() {
     if (JestWybor() && platform::AskYesNo("Czy przywrócić standardowy kolor ?"))
-        UstawKolor(WybranyNumer(), ListaKolorow::Biezace, DajKolor(WybranyNumer(), ListaKolorow::Standardowe));
+        UstawKolor(WybranyNumer(), tListaKolorow::Biezace, DajKolor(WybranyNumer(), tListaKolorow::Modulu));
 }

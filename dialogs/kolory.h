@@ -1,23 +1,24 @@
 #pragma once
 
+#include "formdoc/modul/param_formul.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QMap>
 
 class QComboBox;
 
-enum class ListaKolorow { Standardowe = 1, Biezace = 2 };
-
-/// Edits a form's numbered colours. Fill both lists, exec() it, and when it was accepted read the current list.
+/// Edits a form's numbered colours. Fill both lists (the module's has the standard colours), exec() it, and when it was
+/// accepted read the current list.
 class Tform_kolory : public QDialog {
     Q_OBJECT
 
 public:
     explicit Tform_kolory(QWidget* rodzic = nullptr);
 
-    void UstawKolor(int numer, ListaKolorow lista, QRgb kolor);
+    void UstawKolor(int numer, tListaKolorow lista, QRgb kolor);
     /// 0 for a number that the list lacks.
-    QRgb DajKolor(int numer, ListaKolorow lista) const;
+    QRgb DajKolor(int numer, tListaKolorow lista) const;
 
 private:
     void WypelnijListe();
@@ -28,5 +29,5 @@ private:
     void PrzywrocStandardowy();
 
     QComboBox* listaKolorow_;
-    QMap<ListaKolorow, QMap<int, QRgb>> kolory_;
+    QMap<tListaKolorow, QMap<int, QRgb>> kolory_;
 };

@@ -79,10 +79,12 @@ void SkalujOkno(QWidget& okno) {
 QDialogButtonBox* PrzyciskiDialogu(QDialog& dialog, const QString& napisAkceptacji) {
     auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton* akceptuj = przyciski->button(QDialogButtonBox::Ok);
+    akceptuj->setObjectName("OKBtn");
     akceptuj->setText(napisAkceptacji);
     akceptuj->setIcon(Ikona("ok"));
     akceptuj->setDefault(true);
     QPushButton* anuluj = przyciski->button(QDialogButtonBox::Cancel);
+    anuluj->setObjectName("CancelBtn");
     // A key that two buttons share presses neither.
     anuluj->setText(napisAkceptacji.startsWith("&A") ? "Anuluj" : "&Anuluj");
     anuluj->setIcon(Ikona("anuluj"));

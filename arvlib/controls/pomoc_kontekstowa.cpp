@@ -48,6 +48,7 @@ void PokazPomocKontekstowa(int kontekst) {
 
 QPushButton* DodajPrzyciskPomocy(QDialogButtonBox& przyciski, int kontekst) {
     QPushButton* pomoc = przyciski.addButton("Pomoc", QDialogButtonBox::HelpRole);
+    pomoc->setObjectName("HelpBtn");
     pomoc->setIcon(Ikona("pomoc"));
     pomoc->setShortcut(Qt::Key_F1);
     pomoc->setAutoDefault(false);

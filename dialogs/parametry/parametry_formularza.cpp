@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kontekstPomocy = 9090;
 constexpr QSize rozmiarRysunku{48, 16};
+constexpr tListaKolorow listyKolorow[] = {tListaKolorow::Modulu, tListaKolorow::Biezace};
 
 constexpr double najkrotszyCzasLupy = 0.5;
 constexpr double najdluzszyCzasLupy = 99;
@@ -59,8 +60,8 @@ Tform_paramFormul::Tform_paramFormul(const TCustomFormul& dokument, QWidget* rod
     setWindowTitle("Parametry formularza");
     const TParamFormul& param = dokument.DajParamFormul();
     for (int numer = 1; numer <= param.MaxKolorow(); ++numer) {
-        koloryStandardowe_ << param.DajKolor(numer, tListaKolorow::Modulu);
-        koloryBiezace_ << param.DajKolor(numer, tListaKolorow::Biezace);
+        for (const tListaKolorow lista : listyKolorow)
+            UstawKolor(numer, lista, param.DajKolor(numer, lista).rgb());
     }
 
     auto* strony = new QTabWidget;
@@ -195,9 +196,16 @@ QWidget* Tform_paramFormul::StronaObliczen(const TCustomFormul& dokument) {
         {pwWyswOblWPomCzesciach, "przel_WyswOblWPomCzesciach", "Wyświetlanie obliczeń w pomijanych częściach",
          "Czy wyniki mają być widoczne także w częściach, których nie trzeba wypełniać"});
     wPomijanych->setEnabled(dokument.PomocniczeCzesci());
+    auto* bezSkali = NowyPrzelacznik<QCheckBox>(
+        {pwNieIndSkalPod, "przel_NieIndSkalPod", "NIE uwzględnianie indywidualnej skali podatku"});
+    bezSkali->setEnabled(dokument.IndywidualnaSkala());
 
     auto* strona = new QWidget;
-    (new QFormLayout(strona))->addRow(wPomijanych);
+    auto* uklad = new QFormLayout(strona);
+    uklad->addRow(wPomijanych);
+    uklad->addRow(bezSkali);
+    // The program offers no way of entering such a scale, so the option only keeps its state.
+    bezSkali->hide();
     return strona;
 }
 
@@ -228,27 +236,27 @@ QWidget* Tform_paramFormul::Przyciski() {
 
 void Tform_paramFormul::WybierzKolory() {
     const OknoModalne<Tform_kolory> kolory(this);
-    for (int numer = 1; numer <= koloryBiezace_.size(); ++numer) {
-        kolory->UstawKolor(numer, ListaKolorow::Biezace, koloryBiezace_[numer - 1].rgb());
-        kolory->UstawKolor(numer, ListaKolorow::Standardowe, koloryStandardowe_[numer - 1].rgb());
+    for (int numer = 1; numer <= IloscKolorow(); ++numer) {
+        for (const tListaKolorow lista : listyKolorow)
+            kolory->UstawKolor(numer, lista, DajKolor(numer, lista));
     }
     if (kolory->exec() != Accepted)
         return;
-    for (int numer = 1; numer <= koloryBiezace_.size(); ++numer)
-        koloryBiezace_[numer - 1] = kolory->DajKolor(numer, ListaKolorow::Biezace);
+    for (int numer = 1; numer <= IloscKolorow(); ++numer)
+        UstawKolor(numer, tListaKolorow::Biezace, kolory->DajKolor(numer, tListaKolorow::Biezace));
 }
 
 TParametryFormul Tform_paramFormul::DajParametry() const {
-    // Of the options without a control, only this one is kept.
-    TParametryFormul parametry = poczatkowe_ & pwNieIndSkalPod;
+    // Options without a control end cleared.
+    TParametryFormul parametry;
     for (const auto& [parametr, przelacznik] : przelaczniki_.asKeyValueRange())
         parametry.setFlag(parametr, przelacznik->isChecked());
     return parametry;
 }
 
 void Tform_paramFormul::PrzeniesDo(TParamFormul& param) const {
-    for (int numer = 1; const QColor& kolor : koloryBiezace_)
-        param.UstawKolor(numer++, tListaKolorow::Biezace, kolor);
+    for (int numer = 1; numer <= IloscKolorow(); ++numer)
+        param.UstawKolor(numer, tListaKolorow::Biezace, DajKolor(numer, tListaKolorow::Biezace));
     if (!czcionkaFormul_->text().isEmpty())
         param.SetNazwaCzcionki(tCzcionkaFormularza::Tekstow, czcionkaFormul_->text());
     param.SetNazwaCzcionki(tCzcionkaFormularza::Pol, czcionkaPol_->text());

@@ -19,6 +19,10 @@ class Tform_paramFormul : public QDialog {
 public:
     explicit Tform_paramFormul(const TCustomFormul& dokument, QWidget* rodzic = nullptr);
 
+    void UstawKolor(int numer, tListaKolorow lista, QRgb kolor) { kolory_[lista][numer] = kolor; }
+    /// 0 for a number that the list lacks.
+    QRgb DajKolor(int numer, tListaKolorow lista) const { return kolory_[lista].value(numer); }
+
     /// The fonts, options and colours; all that is kept for each form.
     void PrzeniesDo(TParamFormul& param) const;
     /// In milliseconds; common to all forms.
@@ -40,6 +44,7 @@ private:
     template <class Przycisk>
     Przycisk* NowyPrzelacznik(const tOpisPrzelacznika& opis);
     TParametryFormul DajParametry() const;
+    int IloscKolorow() const { return static_cast<int>(kolory_[tListaKolorow::Biezace].size()); }
     void WybierzKolory();
 
     TParametryFormul poczatkowe_;
@@ -47,6 +52,5 @@ private:
     QLabel* czcionkaFormul_ = nullptr;
     QLabel* czcionkaPol_ = nullptr;
     QDoubleSpinBox* czasDlaLupy_ = nullptr;
-    QList<QColor> koloryStandardowe_;
-    QList<QColor> koloryBiezace_;
+    QMap<tListaKolorow, QMap<int, QRgb>> kolory_;
 };

@@ -170,6 +170,7 @@ void Tform_edytorSlownika::WypelnijSiatke() {
 void Tform_edytorSlownika::Wczytaj() {
     const OknoModalne<QFileDialog> wybor(this, "Wczytanie zbioru słownika", QString(),
                                          "Zbiory słowników (*.slo *.SLO *.txt *.TXT);;Wszystkie (*)");
+    wybor->setDefaultSuffix("SLO");
     wybor->setFileMode(QFileDialog::ExistingFile);
     if (wybor->exec() != QDialog::Accepted)
         return;

@@ -57,6 +57,20 @@ QLabel* NowyNaglowek(const QString& napis) {
     return naglowek;
 }
 
+QLayout* WierszPodatnika(int podatnik) {
+    auto* opis = new QLabel(podatnik == 0 ? "Stawka ogólna dla wszystkich podatników"
+                                          : "Podatnik nr " + QString::number(podatnik));
+    opis->setObjectName("label_podat");
+    // The taxpayer is always the document's.
+    auto* wybierz = new QPushButton("Wybierz &podatnika");
+    wybierz->setEnabled(false);
+
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(opis, 1);
+    wiersz->addWidget(wybierz);
+    return wiersz;
+}
+
 tMiesiacRoku UzupelnijDzisiejszym(tMiesiacRoku okres) {
     const QDate dzis = DzisiejszaData();
     return {okres.Rok > 0 ? okres.Rok : dzis.year(),
@@ -69,13 +83,10 @@ Tform_stawkiZUS::Tform_stawkiZUS(tMiesiacRoku okres, int podatnik, int pracownik
     : QDialog(rodzic), tabele_(podatnik, pracownik), okres_(UzupelnijDzisiejszym(okres)), listaLat_(new QComboBox),
       listaMiesiecy_(new QComboBox), rodzaje_(new QButtonGroup(this)) {
     setWindowTitle("Stawki ZUS");
-    auto* podatnikTabeli = new QLabel(podatnik == 0 ? "Stawka ogólna dla wszystkich podatników"
-                                                    : "Podatnik nr " + QString::number(podatnik));
-    podatnikTabeli->setObjectName("label_podat");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(WyborOkresu());
-    uklad->addWidget(podatnikTabeli);
+    uklad->addLayout(WierszPodatnika(podatnik));
     uklad->addWidget(WyborTabeli(podatnik));
     uklad->addLayout(SiatkaStawek());
     uklad->addSpacing(fontMetrics().height() / 2);
@@ -89,8 +100,10 @@ QLayout* Tform_stawkiZUS::WyborOkresu() {
     listaLat_->setObjectName("lista_rok");
     for (int rok = pierwszyRok; rok <= ostatniRok; ++rok)
         listaLat_->addItem(QString::number(rok));
-    if (okres_.Rok < pierwszyRok || okres_.Rok > ostatniRok)
-        listaLat_->insertItem(okres_.Rok < pierwszyRok ? 0 : listaLat_->count(), QString::number(okres_.Rok));
+    if (okres_.Rok < pierwszyRok)
+        listaLat_->insertItem(0, QString::number(okres_.Rok));
+    if (okres_.Rok > ostatniRok)
+        listaLat_->addItem(QString::number(okres_.Rok));
     listaMiesiecy_->setObjectName("lista_mies");
     listaMiesiecy_->addItems({"1.Styczeń", "2.Luty", "3.Marzec", "4.Kwiecień", "5.Maj", "6.Czerwiec", "7.Lipiec",
                               "8.Sierpień", "9.Wrzesiń", "A.Październik", "B.Listopad", "C.Grudzień"});

@@ -71,7 +71,8 @@ void PokazStawkiZUS(TCustomFormul* dokument) {
     const OknoModalne<Tform_stawkiZUS> stawki(okres, formularz->NrPodatnika(), pracownik, AktywneOkno());
     QObject::connect(&*stawki, &Tform_stawkiZUS::Zapisano, [formularz] {
         formularz->WczytajStawkiZUS();
-        formularz->ObliczCaly();
+        if (formularz->Edycja)
+            formularz->ObliczCaly();
         OdswiezWidokiFormularza(formularz);
     });
     stawki->exec();

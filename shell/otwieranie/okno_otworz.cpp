@@ -108,8 +108,6 @@ QWidget* Tform_otworz::ZbudujZachete() {
 
 QWidget* Tform_otworz::ZbudujPrzyciski() {
     QDialogButtonBox* przyciski = PrzyciskiDialogu(*this, "Otworz");
-    przyciski->button(QDialogButtonBox::Ok)->setObjectName("OKBtn");
-    przyciski->button(QDialogButtonBox::Cancel)->setObjectName("CancelBtn");
     DodajPrzyciskPomocy(*przyciski, kontekstPomocy)->setObjectName("BitBtn1");
     return przyciski;
 }

@@ -25,13 +25,13 @@ void TPanelWydruku::WybierzKolory() {
     const QList<QColor> formularza = wydruk_.KoloryFormularza();
     const OknoModalne<Tform_kolory> okno(this);
     for (int numer = 1; numer <= formularza.size(); ++numer) {
-        okno->UstawKolor(numer, ListaKolorow::Standardowe, formularza[numer - 1].rgb());
-        okno->UstawKolor(numer, ListaKolorow::Biezace, wydruk_.KolorWydruku(numer).rgb());
+        okno->UstawKolor(numer, tListaKolorow::Modulu, formularza[numer - 1].rgb());
+        okno->UstawKolor(numer, tListaKolorow::Biezace, wydruk_.KolorWydruku(numer).rgb());
     }
     if (okno->exec() != QDialog::Accepted)
         return;
     for (int numer = 1; numer <= formularza.size(); ++numer)
-        wydruk_.UstawKolorWydruku(numer, okno->DajKolor(numer, ListaKolorow::Biezace));
+        wydruk_.UstawKolorWydruku(numer, okno->DajKolor(numer, tListaKolorow::Biezace));
 }
 
 void TPanelWydruku::UstawSterownik() {

@@ -32,7 +32,7 @@ protected:
     void ChooseGreen(const QDialog& dialog) {
         InDialog([&] { Click(dialog, "BitBtn3"); },
                  [](QDialog& colours) {
-                     dynamic_cast<Tform_kolory&>(colours).UstawKolor(2, ListaKolorow::Biezace, green);
+                     dynamic_cast<Tform_kolory&>(colours).UstawKolor(2, tListaKolorow::Biezace, green);
                      Accept(colours);
                  });
     }
@@ -106,6 +106,19 @@ TEST_F(Parameters, RewriteAmountsAtOnceAndKeepWhatWasTyped) {
     ASSERT_EQ(form.Value(121), "0,00");
     Toggle(form, "przel_ZeraKwotWidoczne");
     EXPECT_EQ(form.Value(121), "");
+}
+
+TEST_F(Parameters, KeepTheOptionsThatCannotBeClickedAndClearThoseWithoutAControl) {
+    const FormDriver form = OpenForm();
+    TParamFormul& settings = form.Document().DajParamFormul();
+    const TParametryFormul kept = pwNieIndSkalPod | pwPustePolaPrzekreslone | pwNiePrzekrNaEkranie | pwPrzekrLinia;
+    settings.SetParametry(kept | pwNieIndStawkiZUS);
+    InCommand(form, "ParamFormul", [](QDialog& dialog) {
+        EXPECT_TRUE(Find(dialog, "przel_NieIndSkalPod").isHidden());
+        EXPECT_FALSE(Find(dialog, "przel_przekrLinia").isEnabled());
+        Accept(dialog);
+    });
+    EXPECT_EQ(settings.Parametry(), kept);
 }
 
 TEST_F(Parameters, ReachEveryOpenDocumentOfTheFormAndNoOther) {

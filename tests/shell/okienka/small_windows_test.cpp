@@ -95,8 +95,8 @@ TEST(Colours, EditsOneAndRestoresAnotherWithoutLosingEither) {
     EXPECT_EQ(messages.Texts, QStringList{"Wpierw proszę wybrać kolor z listy"});
 
     for (const int number : {1, 2}) {
-        dialog.UstawKolor(number, ListaKolorow::Standardowe, standard);
-        dialog.UstawKolor(number, ListaKolorow::Biezace, current);
+        dialog.UstawKolor(number, tListaKolorow::Modulu, standard);
+        dialog.UstawKolor(number, tListaKolorow::Biezace, current);
     }
     WhenOpened<QColorDialog>([&](QColorDialog& picker) {
         picker.setCurrentColor(chosen);
@@ -106,11 +106,11 @@ TEST(Colours, EditsOneAndRestoresAnotherWithoutLosingEither) {
 
     dialog.findChild<QComboBox*>()->setCurrentIndex(1);
     Click(dialog, "Standardowy");
-    EXPECT_EQ(dialog.DajKolor(2, ListaKolorow::Biezace), current);
+    EXPECT_EQ(dialog.DajKolor(2, tListaKolorow::Biezace), current);
     messages.WillAnswer(platform::Answer::Yes);
     Click(dialog, "Standardowy");
-    EXPECT_EQ(dialog.DajKolor(2, ListaKolorow::Biezace), standard);
-    EXPECT_EQ(dialog.DajKolor(1, ListaKolorow::Biezace), chosen);
+    EXPECT_EQ(dialog.DajKolor(2, tListaKolorow::Biezace), standard);
+    EXPECT_EQ(dialog.DajKolor(1, tListaKolorow::Biezace), chosen);
 }
 
 } // namespace
