@@ -1,5 +1,6 @@
 #include "formdoc/zestaw/aktualizacja_zestawu.h"
 
+#include "arvlib/core/klepsydra.h"
 #include "formdoc/obliczenia/obliczenia.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 
@@ -35,6 +36,7 @@ void TAktualizacjaZestawu::ZmianaPola(const QString& alias, quint16 pole) {
 void TAktualizacjaZestawu::Aktualizuj(TCustomFormul& czlonek, const std::function<void()>& obliczenie) {
     if (rozpoczynajacy_)
         return obliczenie();
+    const tKlepsydra klepsydra;
     {
         // Also an exception ends the update.
         const QScopedValueRollback trwanie(rozpoczynajacy_);

@@ -3,6 +3,7 @@
 #include "formdoc/zestaw/zestaw_formul.h"
 
 #include "arvlib/core/ini_file.h"
+#include "arvlib/core/klepsydra.h"
 #include "arvlib/core/teksty.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
@@ -63,6 +64,7 @@ std::optional<tSklad> ZnajdzSklad(const QString& klucz, int podatnik, int rok) {
 } // namespace
 
 bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
+    const tKlepsydra klepsydra;
     Wyczysc();
     const std::optional<tSklad> sklad = ZnajdzSklad(klucz, podatnik, rok);
     if (!sklad)
@@ -89,6 +91,7 @@ bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
 }
 
 void TZestawFormul::WczytajSklad(const QString& klucz, int podatnik, int rok) {
+    const tKlepsydra klepsydra;
     Wyczysc();
     for (const tZapisanyCzlonek& czlonek : ZnajdzSklad(klucz, podatnik, rok).value_or(tSklad()))
         DodajFormularz({czlonek.Alias, czlonek.Formularz}, czlonek.Glowny);

@@ -2,11 +2,11 @@
 
 #include "arvlib/core/ini_file.h"
 #include "formdoc/modul/param_formul.h"
+#include "formwin/print/profil_drukarki.h"
 #include "formwin/print/uklad_kartki.h"
 
 namespace {
 
-constexpr char profilOsoby[] = "WIN.INI";
 constexpr char kluczDrukarki[] = "wybrana_drukarka";
 constexpr char kluczPortu[] = "wybrany_port";
 constexpr char kluczSterownika[] = "paramDr";

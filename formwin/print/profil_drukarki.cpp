@@ -14,12 +14,13 @@ constexpr char kluczDwustronnie[] = "dwustronnie";
 constexpr char kluczKoloru[] = "kolor";
 
 QString NazwaPliku(const QString& plik) {
-    return plik.isEmpty() ? "WIN.INI" : plik;
+    return plik.isEmpty() ? profilOsoby : plik;
 }
 
 std::optional<QMarginsF> MarginesyZTekstu(const QString& tekst) {
     const QStringList liczby = tekst.split(' ');
-    if (liczby.size() != 4)
+    constexpr int bokow = 4;
+    if (liczby.size() != bokow)
         return {};
     const auto margines = [&liczby](int numer) { return std::max(0.0, liczby[numer].toDouble()); };
     return QMarginsF(margines(0), margines(1), margines(2), margines(3));

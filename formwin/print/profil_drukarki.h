@@ -7,6 +7,9 @@
 
 #include <optional>
 
+/// The settings that belong to the person, not to one program directory.
+inline constexpr char profilOsoby[] = "WIN.INI";
+
 /// What the person set in a printer's own dialog. What is not set is left to the printer.
 struct tProfilDrukarki {
     QPageSize Papier{QPageSize::A4};    ///< the forms' paper, whatever the system prefers

@@ -158,8 +158,8 @@ QRect TWydrukFormul::DajMinMax(int strona) const {
 }
 
 void TWydrukFormul::PrzelaczDrukarke() const {
-    Printer().UstawProfil(ustawienia_.Sterownik.testFlag(tOpcjaSterownika::ProfilDomyslny) ? QString()
-                                                                                           : PlikDrukarek());
+    const bool profilDomyslny = ustawienia_.Sterownik.testFlag(tOpcjaSterownika::ProfilDomyslny);
+    Printer().UstawProfil(profilDomyslny ? QString() : PlikDrukarek());
     Printer().SetPrinterIndex(drukarka_);
 }
 
@@ -171,7 +171,7 @@ void TWydrukFormul::UstawDrukarke(int indeks) {
 }
 
 void TWydrukFormul::PokazUstawieniaSterownika(QWidget* wlasciciel) {
-    if (Printer().Printing())
+    if (!DrukarkaWolna())
         return;
     PrzelaczDrukarke();
     Printer().SetCopies(ustawienia_.IlKopii);

@@ -61,11 +61,10 @@ QString SampleValue(const PrintedField& field) {
 
 SampleValues::SampleValues() : descriptor_(GlobalBlock::OfRecord(tDeskryptorDostepu{Answer, {this}})) {}
 
-SampleForm::SampleForm(const QString& path) : Module(path), MalujSF(Module.Find<tMalujSF>("MalujSF")) {
+SampleForm::SampleForm(const QString& path) : Module(path), MalujSF(Module.Library.Find<tMalujSF>("MalujSF")) {
     if (!MalujSF)
         throw std::runtime_error("cannot load " + path.toStdString());
-    const QString names = GlobalBlock::Adopt(MlodszeSlowo(Ask(tKodModulu::NazwyPol))).Text();
-    for (const QString& line : names.split("\r\n", Qt::SkipEmptyParts)) {
+    for (const QString& line : Module.Lines(tKodModulu::NazwyPol).filter("=")) {
         const quint16 number = line.section('=', 0, 0).toUShort();
         const PrintedField field = Find(number, 0);
         if (!Values.Texts.emplace(number, SampleValue(field)).second)
@@ -77,41 +76,38 @@ SampleForm::SampleForm(const QString& path) : Module(path), MalujSF(Module.Find<
     }
 }
 
-std::intptr_t SampleForm::Ask(tKodModulu code, std::intptr_t parameter) const {
-    return Module.Find<tDajParamF>("DajParamF")(code, parameter);
-}
-
 PrintedField SampleForm::Find(quint16 number, quint8 box) const {
-    const std::intptr_t position = Ask(tKodModulu::PolozeniePola, ZeSlow(number, box));
+    const std::intptr_t position = Module.Ask(tKodModulu::PolozeniePola, ZeSlow(number, box));
     PrintedField field{number, box, MlodszeSlowo(position), static_cast<tTypPola>(Bajt(position, 2))};
 
     const GlobalBlock request = GlobalBlock::OfRecord(tZadanieObliczen{.Pole = number});
-    if (const std::intptr_t type = Ask(tKodModulu::TypPola, request.Get())) {
+    if (const std::intptr_t type = Module.Ask(tKodModulu::TypPola, request.Get())) {
         field.Type = static_cast<tTypPola>(MlodszeSlowo(type));
         field.DateFormat = tSkladnikiDaty::fromInt(StarszeSlowo(type));
     }
-    const GlobalBlock block = GlobalBlock::Adopt(Ask(tKodModulu::ProstokatPola, ZeSlow(number, box)));
+    const GlobalBlock block = GlobalBlock::Adopt(Module.Ask(tKodModulu::ProstokatPola, ZeSlow(number, box)));
     if (const auto* place = block.Record<tProstokatPola>()) {
         field.Place = QRect(place->X, place->Y, place->Szerokosc, place->Wysokosc);
         field.Lines = place->IloscLinii;
     }
-    field.Description = GlobalBlock::Adopt(Ask(tKodModulu::OpisPola, ZeSlow(number, ZBajtow(box, field.Page)))).Text();
+    field.Description =
+        GlobalBlock::Adopt(Module.Ask(tKodModulu::OpisPola, ZeSlow(number, ZBajtow(box, field.Page)))).Text();
     return field;
 }
 
 int SampleForm::PageCount() const {
-    return static_cast<int>(Ask(tKodModulu::IloscStron));
+    return static_cast<int>(Module.Ask(tKodModulu::IloscStron));
 }
 
 QRect SampleForm::Extent(int page) const {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Module.Find<tDajMinMaxSF>("DajMinMaxSF")(page, x1, y1, x2, y2);
+    Module.Library.Find<tDajMinMaxSF>("DajMinMaxSF")(page, x1, y1, x2, y2);
     return {x1, y1, x2 - x1, y2 - y1};
 }
 
 std::pair<quint16, quint8> SampleForm::FieldAt(int page, QPoint point) const {
     const GlobalBlock block = GlobalBlock::OfRecord(tPunktStrony{point.x(), point.y(), static_cast<quint16>(page)});
-    const std::intptr_t found = Ask(tKodModulu::PoleWPunkcie, block.Get());
+    const std::intptr_t found = Module.Ask(tKodModulu::PoleWPunkcie, block.Get());
     return {MlodszeSlowo(found), Bajt(found, 2)};
 }
 

@@ -2,7 +2,7 @@
 
 #include "contract/dostep_danych.h"
 #include "contract/modul.h"
-#include "platform/library.h"
+#include "tests/support/loaded_form.h"
 
 #include <QImage>
 #include <QRect>
@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-/// The values of a document that exists only to be drawn.
+/// The values of a document that exists only to be drawn; quicker to read than a FakeDocument.
 class SampleValues {
 public:
     SampleValues();
@@ -51,12 +51,11 @@ public:
     /// The page on a sheet of A4.
     QImage Picture(int page, int dotsPerInch) const;
 
-    platform::Library Module;
+    const LoadedForm Module;
     tMalujSF* MalujSF = nullptr;
     SampleValues Values;
     std::vector<PrintedField> Fields;
 
 private:
-    std::intptr_t Ask(tKodModulu code, std::intptr_t parameter = 0) const;
     PrintedField Find(quint16 number, quint8 box) const;
 };

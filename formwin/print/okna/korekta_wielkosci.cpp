@@ -13,12 +13,21 @@ namespace {
 
 constexpr int kontekstPomocy = 9081;
 
-QDoubleSpinBox* NowePole(const QString& nazwa, int cyfry, double krok, const QString& przyrostek) {
+struct tJednostka {
+    int Cyfry;
+    double Krok;
+    const char* Przyrostek;
+};
+
+constexpr tJednostka milimetr{.Cyfry = 1, .Krok = 0.1, .Przyrostek = przyrostekMm};
+constexpr tJednostka punktProcentowy{.Cyfry = 4, .Krok = 0.01, .Przyrostek = przyrostekProcent};
+
+QDoubleSpinBox* NowePole(const QString& nazwa, const tJednostka& jednostka) {
     auto* pole = new QDoubleSpinBox;
     pole->setObjectName(nazwa);
-    pole->setDecimals(cyfry);
-    pole->setSingleStep(krok);
-    pole->setSuffix(przyrostek);
+    pole->setDecimals(jednostka.Cyfry);
+    pole->setSingleStep(jednostka.Krok);
+    pole->setSuffix(jednostka.Przyrostek);
     pole->setAlignment(Qt::AlignRight);
     return pole;
 }
@@ -49,8 +58,8 @@ QDoubleSpinBox* Tform_korektaWielkosci::DodajOs(QGridLayout& siatka, const QStri
     const double mmNaProcent = double(qMax(wymiar, 1)) / jednostekNaMilimetr / bezKorekty;
     const auto wMilimetrach = [mmNaProcent](double procent) { return (procent - bezKorekty) * mmNaProcent; };
 
-    QDoubleSpinBox* milimetry = NowePole("edit_mm" + os, 1, 0.1, przyrostekMm);
-    QDoubleSpinBox* procent = NowePole("edit_procent" + os, 4, 0.01, przyrostekProcent);
+    QDoubleSpinBox* milimetry = NowePole("edit_mm" + os, milimetr);
+    QDoubleSpinBox* procent = NowePole("edit_procent" + os, punktProcentowy);
     milimetry->setRange(wMilimetrach(graniceSkali.Od), wMilimetrach(graniceSkali.Do));
     procent->setRange(graniceSkali.Od, graniceSkali.Do);
     procent->setValue(bezKorekty);

@@ -6,6 +6,7 @@
 #include "formwin/print/okna/trwa_wydruk.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -151,6 +152,20 @@ TEST_F(PrintTest, EachPageKeepsItsOwnShiftAndOrientationInOneFile) {
     EXPECT_THAT((QList{pdf.PageSize(1), pdf.PageSize(2), pdf.PageSize(3)}), ElementsAre(portrait, landscape, portrait));
     ExpectSpan(pdf.InkBox(2), 35, 225);
     ExpectSpan(pdf.InkBox(3), 10, 200);
+}
+
+TEST_F(PrintTest, APageThatItsFormWantsTurnedGetsTheOtherOrientation) {
+    Stop();
+    ASSERT_TRUE(QFile::copy(BuildPath("tests/formwin/print/turned_form.F_I"), program.Path("F_TURNED.F_I")));
+    Start();
+    Open("F_TURNED");
+
+    const PdfFile pdf = Print();
+    EXPECT_THAT((QList{pdf.Text(1), pdf.Text(2), pdf.Text(3)}), ElementsAre("1", "2turned", "3"));
+    EXPECT_THAT((QList{pdf.PageSize(1), pdf.PageSize(2), pdf.PageSize(3)}), ElementsAre(portrait, landscape, portrait));
+
+    engine->UstawOpcje(pwDwieStrony, true);
+    EXPECT_FALSE(engine->Drukuj(nullptr)) << "it has no double sheets, and blank paper is no print-out";
 }
 
 TEST_F(PrintTest, LayersAndColoursReachThePaper) {
