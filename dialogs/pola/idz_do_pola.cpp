@@ -3,7 +3,6 @@
 #include "arvlib/controls/okna.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "dialogs/pola/wybor_pola.h"
-#include "formdoc/dokument/custom_formul.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,11 +13,9 @@ constexpr int kontekstPomocy = 9010;
 
 } // namespace
 
-Tform_idzDoPola::Tform_idzDoPola(QWidget* rodzic, const TCustomFormul& formularz, TNrPola biezace)
-    : QDialog(rodzic), formularz_(formularz), pole_(new TWyborPola(formularz, "edit_nrPola", this)) {
+Tform_idzDoPola::Tform_idzDoPola(QWidget* rodzic) : QDialog(rodzic), pole_(new TWyborPola("edit_nrPola", this)) {
     setWindowTitle("Idź do pola");
     SkalujOkno(*this);
-    pole_->Wybierz(biezace);
 
     QDialogButtonBox* przyciski = PrzyciskiDialogu(*this, "&Idź");
     DodajPrzyciskPomocy(*przyciski, kontekstPomocy);
@@ -28,6 +25,11 @@ Tform_idzDoPola::Tform_idzDoPola(QWidget* rodzic, const TCustomFormul& formularz
     uklad->addRow(przyciski);
 }
 
+void Tform_idzDoPola::UstawFormularz(const TCustomFormul& formularz, TNrPola biezace) {
+    pole_->UstawFormularz(formularz);
+    pole_->Wybierz(biezace);
+}
+
 TNrPola Tform_idzDoPola::WybranePole() const {
-    return pole_->Pozycja() >= 0 ? formularz_.IdPolaZNazwy(pole_->Tekst(), true) : TNrPola();
+    return pole_->Pozycja() >= 0 ? pole_->Pole() : TNrPola();
 }

@@ -23,25 +23,15 @@ constexpr int marginesTekstu = 4;
 
 } // namespace
 
-Tform_nota::Tform_nota(QWidget* rodzic, TFormularz& formularz, TNrPola pole)
-    : QDialog(rodzic), formularz_(formularz), wyborPola_(new TWyborPola(formularz, "edit_nrPola", this)),
+Tform_nota::Tform_nota(QWidget* rodzic)
+    : QDialog(rodzic), wyborPola_(new TWyborPola("edit_nrPola", this)),
       tekst_(new tEdit_formul(this)), typ_(new QGroupBox("Typ notatki:", this)),
       tylkoTen_(new QRadioButton("&1. Tylko do edytowanego formularza", typ_)),
       wszystkie_(new QRadioButton("&2. Do wszystkich formularzy tego typu", typ_)),
       usun_(new QPushButton(Ikona("usun"), "&Usuń", this)) {
-    setWindowTitle("Notatka do: " + formularz.DajParamFormul().PelnaNazwaFormularza);
+    setWindowTitle("Notatka");
     SkalujOkno(*this);
     ZbudujOkno();
-
-    wyborPola_->insertItem(pozycjaCalegoFormularza, ".cały formularz");
-    PokazPole(pole);
-    PokazNazwePola();
-    // A name that is only half typed shows no other note, and gives way to the shown note's when it is left.
-    connect(wyborPola_, &QComboBox::currentTextChanged, this, [this] {
-        if (wyborPola_->Pozycja() >= 0)
-            PokazPole(formularz_.IdPolaZNazwy(wyborPola_->Tekst(), true));
-    });
-    connect(wyborPola_->lineEdit(), &QLineEdit::editingFinished, this, &Tform_nota::PokazNazwePola);
     tekst_->setFocus();
 }
 
@@ -57,32 +47,49 @@ void Tform_nota::ZbudujOkno() {
     typy->addWidget(tylkoTen_);
     typy->addWidget(wszystkie_);
 
-    usun_->setToolTip("Usuń notatkę");
-    connect(usun_, &QPushButton::clicked, tekst_, [this] { tekst_->UstawTekst({}); });
-    auto* lista = new QPushButton(Ikona("teksty"), "&Lista notatek", this);
-    connect(lista, &QPushButton::clicked, this, &Tform_nota::PokazListe);
-    auto* dzialania = new QVBoxLayout;
-    dzialania->addStretch();
-    for (QPushButton* przycisk : {usun_, lista}) {
-        przycisk->setAutoDefault(false);
-        dzialania->addWidget(przycisk);
-    }
-
     QDialogButtonBox* przyciski = PrzyciskiDialogu(*this, "&Akceptuj");
-    // "&Akceptuj" has the A.
-    przyciski->button(QDialogButtonBox::Cancel)->setText("A&nuluj");
     DodajPrzyciskPomocy(*przyciski, pomocNotatek);
 
     auto* gora = new QFormLayout;
     wyborPola_->DodajDo(*gora, "Numer &pola:");
     auto* dol = new QHBoxLayout;
     dol->addWidget(typ_, 1);
-    dol->addLayout(dzialania);
+    dol->addLayout(ZbudujPrzyciskiNotatki());
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
     uklad->addWidget(tekst_, 1);
     uklad->addLayout(dol);
     uklad->addWidget(przyciski);
+}
+
+QLayout* Tform_nota::ZbudujPrzyciskiNotatki() {
+    usun_->setToolTip("Usuń notatkę");
+    connect(usun_, &QPushButton::clicked, tekst_, [this] { tekst_->UstawTekst({}); });
+    auto* lista = new QPushButton(Ikona("teksty"), "&Lista notatek", this);
+    connect(lista, &QPushButton::clicked, this, &Tform_nota::PokazListe);
+
+    auto* kolumna = new QVBoxLayout;
+    kolumna->addStretch();
+    for (QPushButton* przycisk : {usun_, lista}) {
+        przycisk->setAutoDefault(false);
+        kolumna->addWidget(przycisk);
+    }
+    return kolumna;
+}
+
+void Tform_nota::UstawFormularz(TFormularz& formularz) {
+    formularz_ = &formularz;
+    setWindowTitle("Notatka do: " + formularz.DajParamFormul().PelnaNazwaFormularza);
+    wyborPola_->UstawFormularz(formularz);
+    wyborPola_->insertItem(pozycjaCalegoFormularza, ".cały formularz");
+    PokazPole({});
+
+    // A name that is only half typed shows no other note, and gives way to the shown note's when it is left.
+    connect(wyborPola_, &QComboBox::currentTextChanged, this, [this] {
+        if (wyborPola_->Pozycja() >= 0)
+            PokazNotatke(BiezacePole());
+    });
+    connect(wyborPola_->lineEdit(), &QLineEdit::editingFinished, this, &Tform_nota::PokazNazwePola);
 }
 
 void Tform_nota::UstawEdycje(bool edycja) {
@@ -92,10 +99,28 @@ void Tform_nota::UstawEdycje(bool edycja) {
     usun_->setEnabled(edycja);
 }
 
+void Tform_nota::PokazPole(TNrPola klucz) {
+    PokazNotatke(klucz);
+    PokazNazwePola();
+}
+
+TNrPola Tform_nota::BiezacePole() const {
+    return wyborPola_->Pole();
+}
+
+void Tform_nota::UstawTypNotatki(tZakresNotatki zakres) {
+    (zakres == tZakresNotatki::Dokument ? tylkoTen_ : wszystkie_)->setChecked(true);
+}
+
+tZakresNotatki Tform_nota::TypNotatki() const {
+    return wszystkie_->isChecked() ? tZakresNotatki::Wszystkie : tZakresNotatki::Dokument;
+}
+
 void Tform_nota::done(int wynik) {
     if (wynik == Accepted)
         ZapiszNotatke();
-    formularz_.RozeslijNotatkiWspolne();
+    // Also on a cancel, which leaves stored the notes that the person has turned away from.
+    formularz_->RozeslijNotatkiWspolne();
     QDialog::done(wynik);
 }
 
@@ -107,31 +132,31 @@ void Tform_nota::PokazNazwePola() {
         wyborPola_->Wybierz(pole_);
 }
 
-void Tform_nota::PokazPole(TNrPola klucz) {
+void Tform_nota::PokazNotatke(TNrPola klucz) {
     ZapiszNotatke();
     pole_ = klucz;
-    const tNotatka notatka = formularz_.DajNotatke(formularz_.NazwaPola(klucz));
+    const tNotatka notatka = formularz_->DajNotatke(formularz_->NazwaPola(klucz));
     tekst_->UstawTekst(notatka.Tekst);
     tekst_->moveCursor(QTextCursor::End);
-    (notatka.Zakres == tZakresNotatki::Dokument ? tylkoTen_ : wszystkie_)->setChecked(true);
+    UstawTypNotatki(notatka.Zakres);
     pokazana_ = WpisanaNotatka();
 }
 
 void Tform_nota::PokazListe() {
     PokazPole(pole_);
-    const OknoModalne<Tform_spisNotatek> spis(this, formularz_, pole_);
-    if (spis->exec() == Accepted) {
+    const OknoModalne<Tform_spisNotatek> spis(this);
+    spis->UstawFormularz(*formularz_);
+    spis->ZaznaczPole(pole_);
+    if (spis->exec() == Accepted)
         PokazPole(spis->WybranePole());
-        PokazNazwePola();
-    }
     tekst_->setFocus();
 }
 
 tNotatka Tform_nota::WpisanaNotatka() const {
-    return {tekst_->Tekst(), wszystkie_->isChecked() ? tZakresNotatki::Wszystkie : tZakresNotatki::Dokument};
+    return {tekst_->Tekst(), TypNotatki()};
 }
 
 void Tform_nota::ZapiszNotatke() {
     if (WpisanaNotatka() != pokazana_)
-        formularz_.UstawNotatke(formularz_.NazwaPola(pole_), WpisanaNotatka());
+        formularz_->UstawNotatke(formularz_->NazwaPola(pole_), WpisanaNotatka());
 }

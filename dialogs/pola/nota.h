@@ -17,24 +17,34 @@ class Tform_nota : public QDialog {
     Q_OBJECT
 
 public:
-    /// Field 0 is the whole form.
-    Tform_nota(QWidget* rodzic, TFormularz& formularz, TNrPola pole);
+    explicit Tform_nota(QWidget* rodzic);
 
+    /// Once, before all else. It shows the note on the whole form.
+    void UstawFormularz(TFormularz& formularz);
     /// Off, the notes can only be read.
     void UstawEdycje(bool edycja);
+
+    /// Stores the note that was shown before. Field 0 is the whole form.
+    void PokazPole(TNrPola klucz);
+    /// The field that the box names.
+    TNrPola BiezacePole() const;
+
+    /// A taxpayer's note is offered as one for all documents.
+    void UstawTypNotatki(tZakresNotatki zakres);
+    tZakresNotatki TypNotatki() const;
 
     void done(int wynik) override;
 
 private:
     void ZbudujOkno();
-    /// Stores the note that was shown before.
-    void PokazPole(TNrPola klucz);
+    QLayout* ZbudujPrzyciskiNotatki();
+    void PokazNotatke(TNrPola klucz);
     void PokazNazwePola();
     void PokazListe();
     tNotatka WpisanaNotatka() const;
     void ZapiszNotatke();
 
-    TFormularz& formularz_;
+    TFormularz* formularz_ = nullptr;
     TWyborPola* wyborPola_;
     tEdit_formul* tekst_;
     QGroupBox* typ_;

@@ -14,27 +14,20 @@ namespace {
 constexpr int dlugoscLinii = 255;
 constexpr QSize rozmiarOkna(520, 300);
 
+int PoleLinii(const QTreeWidgetItem* linia) {
+    return linia ? linia->data(0, Qt::UserRole).toInt() : 0;
+}
+
 } // namespace
 
-Tform_spisNotatek::Tform_spisNotatek(QWidget* rodzic, const TFormularz& formularz, TNrPola zaznaczone)
+Tform_spisNotatek::Tform_spisNotatek(QWidget* rodzic)
     : QDialog(rodzic), listaNotatek_(new QTreeWidget(this)) {
-    setWindowTitle("Notatki do: " + formularz.DajParamFormul().PelnaNazwaFormularza);
+    setWindowTitle("Lista notatek do formularza");
     SkalujOkno(*this);
 
     listaNotatek_->setObjectName("listaNotatek");
     listaNotatek_->setHeaderLabels({"Pole", "Notatka"});
     listaNotatek_->setRootIsDecorated(false);
-    for (int pole = 0; pole <= ostatniePoleFormularza; ++pole) {
-        const QString nazwa = formularz.NazwaPola(IdPola(pole));
-        if (!formularz.MaNotatke(nazwa))
-            continue;
-        const QString tekst = formularz.DajNotatke(nazwa).Tekst.replace("\r\n", " ").left(dlugoscLinii);
-        auto* linia = new QTreeWidgetItem(listaNotatek_, {nazwa, tekst});
-        linia->setData(0, Qt::UserRole, pole);
-        if (pole == zaznaczone.Pole)
-            listaNotatek_->setCurrentItem(linia);
-    }
-    listaNotatek_->resizeColumnToContents(0);
     connect(listaNotatek_, &QTreeWidget::doubleClicked, this, &QDialog::accept);
 
     QDialogButtonBox* przyciski = PrzyciskiDialogu(*this, "Wybierz");
@@ -45,9 +38,27 @@ Tform_spisNotatek::Tform_spisNotatek(QWidget* rodzic, const TFormularz& formular
     resize(rozmiarOkna);
 }
 
+void Tform_spisNotatek::UstawFormularz(const TFormularz& formularz) {
+    setWindowTitle("Notatki do: " + formularz.DajParamFormul().PelnaNazwaFormularza);
+    for (int pole = 0; pole <= ostatniePoleFormularza; ++pole) {
+        const QString nazwa = formularz.NazwaPola(IdPola(pole));
+        if (!formularz.MaNotatke(nazwa))
+            continue;
+        const QString tekst = formularz.DajNotatke(nazwa).Tekst.replace("\r\n", " ").left(dlugoscLinii);
+        (new QTreeWidgetItem(listaNotatek_, {nazwa, tekst}))->setData(0, Qt::UserRole, pole);
+    }
+    listaNotatek_->resizeColumnToContents(0);
+}
+
+void Tform_spisNotatek::ZaznaczPole(TNrPola klucz) {
+    for (QTreeWidgetItemIterator linia(listaNotatek_); *linia; ++linia) {
+        if (PoleLinii(*linia) == klucz.Pole)
+            listaNotatek_->setCurrentItem(*linia);
+    }
+}
+
 TNrPola Tform_spisNotatek::WybranePole() const {
-    const QTreeWidgetItem* linia = listaNotatek_->selectedItems().value(0);
-    return IdPola(linia ? linia->data(0, Qt::UserRole).toInt() : 0);
+    return IdPola(PoleLinii(listaNotatek_->selectedItems().value(0)));
 }
 
 void Tform_spisNotatek::accept() {

@@ -14,8 +14,11 @@ class Tform_spisNotatek : public QDialog {
     Q_OBJECT
 
 public:
-    Tform_spisNotatek(QWidget* rodzic, const TFormularz& formularz, TNrPola zaznaczone);
+    explicit Tform_spisNotatek(QWidget* rodzic);
 
+    void UstawFormularz(const TFormularz& formularz);
+    void ZaznaczPole(TNrPola klucz);
+    /// Field 0 also when no line is chosen.
     TNrPola WybranePole() const;
 
     /// Stays open while nothing is chosen.

@@ -37,7 +37,7 @@ QString Wartosc(const QTreeWidgetItem* pozycja) {
 
 } // namespace
 
-Tform_wyborOpcji::Tform_wyborOpcji(QWidget* rodzic, const QStringList& opcje)
+Tform_wyborOpcji::Tform_wyborOpcji(QWidget* rodzic)
     : QDialog(rodzic), szukaj_(new QLineEdit(this)), lista_(new QTreeWidget(this)) {
     setWindowTitle("Wybór tekstu pola");
     SkalujOkno(*this);
@@ -45,6 +45,7 @@ Tform_wyborOpcji::Tform_wyborOpcji(QWidget* rodzic, const QStringList& opcje)
     szukaj_->setObjectName("Edit_szukaj");
     szukaj_->setMaxLength(dlugoscSzukanego);
     szukaj_->installEventFilter(this);
+    zwlokaSzukania_.setObjectName("Timer1");
     zwlokaSzukania_.setSingleShot(true);
     connect(szukaj_, &QLineEdit::textChanged, this, [this] { zwlokaSzukania_.start(zwloka); });
     connect(&zwlokaSzukania_, &QTimer::timeout, this, &Tform_wyborOpcji::BudujDrzewo);
@@ -55,7 +56,6 @@ Tform_wyborOpcji::Tform_wyborOpcji(QWidget* rodzic, const QStringList& opcje)
         if (pozycja->childCount() == 0)
             accept();
     });
-    UstawOpcje(opcje);
 
     QDialogButtonBox* przyciski = PrzyciskiDialogu(*this, "Wybierz");
     DodajPrzyciskPomocy(*przyciski, 0);
@@ -70,6 +70,7 @@ Tform_wyborOpcji::Tform_wyborOpcji(QWidget* rodzic, const QStringList& opcje)
 }
 
 void Tform_wyborOpcji::UstawOpcje(const QStringList& linie) {
+    opcje_.clear();
     for (const QString& linia : linie) {
         const QString tekst = NazwaLinii(linia);
         QString wartosc = WartoscLinii(linia);
@@ -81,8 +82,8 @@ void Tform_wyborOpcji::UstawOpcje(const QStringList& linie) {
             wartosc.remove(0, 1);
         const qsizetype poziom = std::ranges::find_if(tekst, [](QChar znak) { return znak != ' '; }) - tekst.begin();
         opcje_.push_back({tekst.mid(poziom), wartosc, poziom});
-        drzewo_ |= poziom > 0;
     }
+    drzewo_ = std::ranges::any_of(opcje_, [](const tOpcja& opcja) { return opcja.Poziom > 0; });
     lista_->setRootIsDecorated(drzewo_);
     BudujDrzewo();
 }

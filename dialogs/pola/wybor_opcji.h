@@ -14,10 +14,11 @@ class Tform_wyborOpcji : public QDialog {
     Q_OBJECT
 
 public:
+    explicit Tform_wyborOpcji(QWidget* rodzic);
+
     /// The options are lines of text=value; each blank before the text puts it one level deeper.
     /// A line whose value begins with the character 2 gives the dialog's caption.
-    Tform_wyborOpcji(QWidget* rodzic, const QStringList& opcje);
-
+    void UstawOpcje(const QStringList& linie);
     void ZaznaczWartosc(const QString& wartosc);
     QString WybranaWartosc() const;
 
@@ -34,7 +35,6 @@ private:
         qsizetype Poziom = 0;
     };
 
-    void UstawOpcje(const QStringList& linie);
     void BudujDrzewo();
 
     QLineEdit* szukaj_;

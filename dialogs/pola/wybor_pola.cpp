@@ -19,8 +19,7 @@ constexpr int szerokoscStrzalek = 20;
 
 } // namespace
 
-TWyborPola::TWyborPola(const TCustomFormul& formularz, const QString& nazwa, QWidget* rodzic)
-    : QComboBox(rodzic), formularz_(formularz) {
+TWyborPola::TWyborPola(const QString& nazwa, QWidget* rodzic) : QComboBox(rodzic) {
     setObjectName(nazwa);
     setToolTip("Wybierz numer pola");
     setEditable(true);
@@ -29,11 +28,15 @@ TWyborPola::TWyborPola(const TCustomFormul& formularz, const QString& nazwa, QWi
     setCompleter(nullptr);
     setMaxVisibleItems(wierszeListy);
     setMinimumContentsLength(szerokoscWZnakach);
+}
 
+void TWyborPola::UstawFormularz(const TCustomFormul& formularz) {
+    formularz_ = &formularz;
     QStringList nazwy;
     for (const TNrPola klucz : PolaFormularza(formularz))
         nazwy << formularz.NazwaPola(klucz);
     nazwy.removeDuplicates();
+    clear();
     addItems(nazwy);
 }
 
@@ -61,8 +64,12 @@ void TWyborPola::DodajDo(QFormLayout& uklad, const QString& etykieta) {
 }
 
 void TWyborPola::Wybierz(TNrPola klucz) {
-    setCurrentIndex(findText(formularz_.NazwaPola(klucz)));
+    setCurrentIndex(formularz_ ? findText(formularz_->NazwaPola(klucz)) : -1);
     lineEdit()->selectAll();
+}
+
+TNrPola TWyborPola::Pole() const {
+    return formularz_ ? formularz_->IdPolaZNazwy(Tekst(), true) : IdPola(Tekst().toUShort());
 }
 
 void TWyborPola::Przesun(int krok) {

@@ -3,7 +3,6 @@
 #include "arvlib/controls/okna.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "dialogs/pola/wybor_pola.h"
-#include "formdoc/dokument/custom_formul.h"
 #include "platform/message_box.h"
 
 #include <QBoxLayout>
@@ -23,18 +22,28 @@ constexpr int pomocWklejania = 2030;
 
 } // namespace
 
-TOknoZakresu::TOknoZakresu(QWidget* rodzic, const TCustomFormul& formularz, tZakresSchowka zakres)
-    : QDialog(rodzic), formularz_(formularz), uklad_(new QFormLayout(this)),
-      odPola_(new TWyborPola(formularz, "edit_odPola", this)), doPola_(new TWyborPola(formularz, "edit_doPola", this)) {
+TOknoZakresu::TOknoZakresu(QWidget* rodzic)
+    : QDialog(rodzic), uklad_(new QFormLayout(this)), odPola_(new TWyborPola("edit_odPola", this)),
+      doPola_(new TWyborPola("edit_doPola", this)) {
     SkalujOkno(*this);
     odPola_->DodajDo(*uklad_, "&od pola:");
     doPola_->DodajDo(*uklad_, "&do pola:");
-    odPola_->Wybierz(zakres.Od);
-    doPola_->Wybierz(zakres.Do);
 }
 
-tZakresSchowka TOknoZakresu::DajZakres() const {
-    return {formularz_.IdPolaZNazwy(odPola_->Tekst(), true), formularz_.IdPolaZNazwy(doPola_->Tekst(), true)};
+void TOknoZakresu::UstawFormularz(const TCustomFormul& formularz) {
+    odPola_->UstawFormularz(formularz);
+    doPola_->UstawFormularz(formularz);
+    const tZakresSchowka caly = ZakresCalegoFormularza(formularz);
+    UstawPole(tKoniecZakresu::Od, caly.Od);
+    UstawPole(tKoniecZakresu::Do, caly.Do);
+}
+
+void TOknoZakresu::UstawPole(tKoniecZakresu koniec, TNrPola klucz) {
+    Wybor(koniec).Wybierz(klucz);
+}
+
+TNrPola TOknoZakresu::DajPole(tKoniecZakresu koniec) const {
+    return Wybor(koniec).Pole();
 }
 
 void TOknoZakresu::accept() {
@@ -49,12 +58,8 @@ void TOknoZakresu::accept() {
     }
 }
 
-Tform_CopyToClip::Tform_CopyToClip(QWidget* rodzic, const TCustomFormul& formularz, tZakresSchowka zakres,
-                                   tTrybKopiowania tryb)
-    : TOknoZakresu(rodzic, formularz, zakres), zNumerami_(new QRadioButton("&Z numerami pól")) {
-    const bool wytnij = tryb == tTrybKopiowania::Wytnij;
-    setWindowTitle(wytnij ? "Usuwanie do schowka" : "Kopiowanie do schowka");
-
+Tform_CopyToClip::Tform_CopyToClip(QWidget* rodzic)
+    : TOknoZakresu(rodzic), zNumerami_(new QRadioButton("&Z numerami pól")), przyciski_(PrzyciskiDialogu(*this, {})) {
     auto* sposob = new QGroupBox("Sposób kopiowania", this);
     sposob->setObjectName("radio_sposKopiowania");
     sposob->setToolTip("Wybirz przełącznik");
@@ -63,21 +68,25 @@ Tform_CopyToClip::Tform_CopyToClip(QWidget* rodzic, const TCustomFormul& formula
     kolumny->addWidget(new QRadioButton("&Bez numerów pól"));
     zNumerami_->setChecked(true);
 
-    QDialogButtonBox* przyciski = PrzyciskiDialogu(*this, wytnij ? "&Usuń" : "&Kopiuj");
-    przyciski->button(QDialogButtonBox::Cancel)->setText("Zaniechaj");
-    DodajPrzyciskPomocy(*przyciski, wytnij ? pomocWycinania : pomocKopiowania);
+    przyciski_->button(QDialogButtonBox::Cancel)->setText("Zaniechaj");
     Uklad().addRow(sposob);
-    Uklad().addRow(przyciski);
+    Uklad().addRow(przyciski_);
     Uklad().setSizeConstraint(QLayout::SetFixedSize);
+    UstawTryb(false);
+}
+
+void Tform_CopyToClip::UstawTryb(bool wytnij) {
+    setWindowTitle(wytnij ? "Usuwanie do schowka" : "Kopiowanie do schowka");
+    przyciski_->button(QDialogButtonBox::Ok)->setText(wytnij ? "&Usuń" : "&Kopiuj");
+    delete pomoc_;
+    pomoc_ = DodajPrzyciskPomocy(*przyciski_, wytnij ? pomocWycinania : pomocKopiowania);
 }
 
 bool Tform_CopyToClip::ZNumeramiPol() const {
     return zNumerami_->isChecked();
 }
 
-Tform_pasteFromClip::Tform_pasteFromClip(QWidget* rodzic, const TCustomFormul& formularz, tZakresSchowka zakres,
-                                         const QStringList& zawartosc)
-    : TOknoZakresu(rodzic, formularz, zakres) {
+Tform_pasteFromClip::Tform_pasteFromClip(QWidget* rodzic, const QStringList& zawartosc) : TOknoZakresu(rodzic) {
     setWindowTitle("Wczytanie ze schowka");
 
     auto* podglad = new QPlainTextEdit(zawartosc.join('\n'), this);

@@ -4,50 +4,61 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QFormLayout;
+class QPushButton;
 class QRadioButton;
 class TWyborPola;
+
+enum class tKoniecZakresu { Od = 1, Do = 2 };
 
 /// What the dialogs of the clipboard share: the choice of a range of fields.
 class TOknoZakresu : public QDialog {
     Q_OBJECT
 
 public:
-    tZakresSchowka DajZakres() const;
+    /// Offers the document's fields, with the whole form for the range.
+    void UstawFormularz(const TCustomFormul& formularz);
+
+    void UstawPole(tKoniecZakresu koniec, TNrPola klucz);
+    TNrPola DajPole(tKoniecZakresu koniec) const;
+    tZakresSchowka DajZakres() const { return {DajPole(tKoniecZakresu::Od), DajPole(tKoniecZakresu::Do)}; }
 
     /// Stays open while the two boxes give no range.
     void accept() override;
 
 protected:
-    TOknoZakresu(QWidget* rodzic, const TCustomFormul& formularz, tZakresSchowka zakres);
+    explicit TOknoZakresu(QWidget* rodzic);
 
     QFormLayout& Uklad() const { return *uklad_; }
 
 private:
-    const TCustomFormul& formularz_;
+    TWyborPola& Wybor(tKoniecZakresu koniec) const { return koniec == tKoniecZakresu::Od ? *odPola_ : *doPola_; }
+
     QFormLayout* uklad_;
     TWyborPola* odPola_;
     TWyborPola* doPola_;
 };
 
-enum class tTrybKopiowania { Kopiuj, Wytnij };
-
 class Tform_CopyToClip : public TOknoZakresu {
     Q_OBJECT
 
 public:
-    Tform_CopyToClip(QWidget* rodzic, const TCustomFormul& formularz, tZakresSchowka zakres, tTrybKopiowania tryb);
+    explicit Tform_CopyToClip(QWidget* rodzic);
 
+    /// It copies at first.
+    void UstawTryb(bool wytnij);
     bool ZNumeramiPol() const;
 
 private:
     QRadioButton* zNumerami_;
+    QDialogButtonBox* przyciski_;
+    QPushButton* pomoc_ = nullptr;
 };
 
 class Tform_pasteFromClip : public TOknoZakresu {
     Q_OBJECT
 
 public:
-    Tform_pasteFromClip(QWidget* rodzic, const TCustomFormul& formularz, tZakresSchowka zakres,
-                        const QStringList& zawartosc);
+    Tform_pasteFromClip(QWidget* rodzic, const QStringList& zawartosc);
 };

@@ -28,7 +28,8 @@ QStringList TekstyDoWyboru(const TEdycjaPol& edycja) {
 void IdzDoPola(TEdycjaPol& edycja) {
     std::optional<TNrPola> cel;
     edycja.WDialogu([&] {
-        const OknoModalne<Tform_idzDoPola> okno(AktywneOkno(), *Dokument(edycja), edycja.Pole().Klucz);
+        const OknoModalne<Tform_idzDoPola> okno(AktywneOkno());
+        okno->UstawFormularz(*Dokument(edycja), edycja.Pole().Klucz);
         if (okno->exec() == QDialog::Accepted)
             cel = okno->WybranePole();
     });
@@ -45,7 +46,9 @@ void PokazNotatke(TEdycjaPol& edycja) {
     const bool bylaNotatka = MaNotatke(edycja);
     bool przyjete = false;
     edycja.WDialogu([&] {
-        const OknoModalne<Tform_nota> okno(AktywneOkno(), *Dokument(edycja), edycja.Pole().Klucz);
+        const OknoModalne<Tform_nota> okno(AktywneOkno());
+        okno->UstawFormularz(*Dokument(edycja));
+        okno->PokazPole(edycja.Pole().Klucz);
         okno->UstawEdycje(edycja.Widok().Interaktywny());
         przyjete = okno->exec() == QDialog::Accepted;
     });
@@ -65,7 +68,8 @@ void WybierzTekstPola(TEdycjaPol& edycja) {
 
     std::optional<QString> wybrany;
     edycja.WDialogu([&] {
-        const OknoModalne<Tform_wyborOpcji> okno(AktywneOkno(), teksty);
+        const OknoModalne<Tform_wyborOpcji> okno(AktywneOkno());
+        okno->UstawOpcje(teksty);
         okno->ZaznaczWartosc(edycja.EdytorPola().Tekst());
         if (okno->exec() == QDialog::Accepted)
             wybrany = okno->WybranaWartosc();

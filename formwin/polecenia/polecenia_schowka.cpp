@@ -18,22 +18,22 @@ QString ZaznaczonyTekst(const TEdycjaPol& edycja) {
     return maEdytor ? edycja.EdytorPola().textCursor().selection().toPlainText() : QString();
 }
 
-/// To the end of the form; all of it for field 0.
-tZakresSchowka ZakresOd(const TCustomFormul& dokument, TNrPola pole) {
-    tZakresSchowka zakres = ZakresCalegoFormularza(dokument);
-    if (pole.Pole != 0)
-        zakres.Od = pole;
-    return zakres;
+/// Offers the range from that field to the end of the form; all of it for field 0.
+bool ZapytajOZakres(TOknoZakresu& okno, const TCustomFormul& dokument, TNrPola od) {
+    okno.UstawFormularz(dokument);
+    if (od.Pole != 0)
+        okno.UstawPole(tKoniecZakresu::Od, od);
+    return okno.exec() == QDialog::Accepted;
 }
 
-void KopiujZakres(TCustomFormul& dokument, TNrPola biezace, tTrybKopiowania tryb) {
+void KopiujZakres(TCustomFormul& dokument, TNrPola biezace, bool wytnij) {
     const TNrPola glowne = dokument.PoleGlowne(biezace);
-    const OknoModalne<Tform_CopyToClip> okno(AktywneOkno(), dokument,
-                                             ZakresOd(dokument, glowne.Pole != 0 ? glowne : biezace), tryb);
-    if (okno->exec() != QDialog::Accepted)
+    const OknoModalne<Tform_CopyToClip> okno(AktywneOkno());
+    okno->UstawTryb(wytnij);
+    if (!ZapytajOZakres(*okno, dokument, glowne.Pole != 0 ? glowne : biezace))
         return;
     QGuiApplication::clipboard()->setText(KopiujPola(dokument, okno->DajZakres(), okno->ZNumeramiPol()));
-    if (tryb == tTrybKopiowania::Wytnij)
+    if (wytnij)
         UsunPola(dokument, okno->DajZakres());
 }
 
@@ -47,11 +47,10 @@ void KopiujDoSchowka(bool wytnij, TOknoFormularza* okno) {
     const QString zaznaczony = ZaznaczonyTekst(edycja);
     if (!edycja.ZapiszBiezace())
         return;
-    if (!zaznaczony.isEmpty())
-        return QGuiApplication::clipboard()->setText(zaznaczony);
-
-    const tTrybKopiowania tryb = wytnij ? tTrybKopiowania::Wytnij : tTrybKopiowania::Kopiuj;
-    edycja.WDialogu([&] { KopiujZakres(*okno->Dokument(), edycja.Pole().Klucz, tryb); });
+    if (zaznaczony.isEmpty())
+        edycja.WDialogu([&] { KopiujZakres(*okno->Dokument(), edycja.Pole().Klucz, wytnij); });
+    else
+        QGuiApplication::clipboard()->setText(zaznaczony);
 }
 
 void WklejZeSchowka(TOknoFormularza* okno) {
@@ -66,8 +65,8 @@ void WklejZeSchowka(TOknoFormularza* okno) {
 
     edycja.WDialogu([&] {
         TCustomFormul& dokument = *okno->Dokument();
-        const OknoModalne<Tform_pasteFromClip> wybor(AktywneOkno(), dokument, ZakresOd(dokument, poczatek), linie);
-        if (wybor->exec() == QDialog::Accepted)
+        const OknoModalne<Tform_pasteFromClip> wybor(AktywneOkno(), linie);
+        if (ZapytajOZakres(*wybor, dokument, poczatek))
             WklejPola(dokument, wybor->DajZakres(), linie);
     });
 }

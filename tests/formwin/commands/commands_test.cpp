@@ -124,7 +124,8 @@ TEST_F(Commands, EveryFormComesBackFromTheRangeThatTheDialogOffers) {
         document.ObliczCaly();
         const QStringList before = DajTekstWartosci(document);
 
-        const Tform_CopyToClip dialog(nullptr, document, ZakresCalegoFormularza(document), tTrybKopiowania::Wytnij);
+        Tform_CopyToClip dialog(nullptr);
+        dialog.UstawFormularz(document);
         const QString text = KopiujPola(document, dialog.DajZakres(), true);
         document.WyczyscWartosci();
         Messages.WillAnswer(Answer::No);
@@ -214,7 +215,8 @@ TEST_F(Commands, TheListOfNotesLeadsToOne) {
 }
 
 TEST_F(Commands, TextChoiceSearchesItsTreeAndKeepsTheChoice) {
-    Tform_wyborOpcji dialog(nullptr, {"Kody=\2", "Owoce=", " Jabłko=\1J1", " Gruszka=G", "Zboża=", " Żyto=Z"});
+    Tform_wyborOpcji dialog(nullptr);
+    dialog.UstawOpcje({"Kody=\2", "Owoce=", " Jabłko=\1J1", " Gruszka=G", "Zboża=", " Żyto=Z"});
     auto& tree = *dialog.findChild<QTreeWidget*>();
     auto& search = *dialog.findChild<QLineEdit*>();
     dialog.show();
