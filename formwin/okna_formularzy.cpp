@@ -12,8 +12,8 @@ bool ZatwierdzEdycjeOkien(TCustomFormul* dokument, bool pytaj) {
     TOknoFormularza* okno = ZnajdzOknoFormularza(dokument);
     if (!okno)
         return true;
-    return okno->Edycja().ZamknijEdytor(pytaj ? tPrzyBledzie::Pytaj : tPrzyBledzie::Porzuc) &&
-           ZapiszEdytoryZestawu(*okno, pytaj ? tPrzyBledzie::Pytaj : tPrzyBledzie::Porzuc);
+    const tPrzyBledzie przyBledzie = pytaj ? tPrzyBledzie::Pytaj : tPrzyBledzie::Porzuc;
+    return okno->Edycja().ZamknijEdytor(przyBledzie) && ZapiszEdytoryZestawu(*okno, przyBledzie);
 }
 
 bool ZapiszOkno(TOknoFormularza* okno) {
@@ -43,20 +43,18 @@ void PrzerysujOkno(TOknoFormularza* okno) {
 }
 
 void OdswiezOknaZestawu(TOknoFormularza* okno) {
-    if (!JestOknoFormularza(okno))
-        return;
-    for (TOknoFormularza* czlonek : OknoZZestawem(*okno).sliced(1))
-        PrzerysujOkno(czlonek);
+    if (JestOknoFormularza(okno))
+        okno->Widok().OdswiezZestaw();
 }
 
 void OdswiezOkno(TOknoFormularza* okno) {
-    PrzerysujOkno(okno);
-    OdswiezOknaZestawu(okno);
+    if (JestOknoFormularza(okno))
+        okno->Widok().Odswiez();
 }
 
 void OdswiezWidokiFormularza(const TCustomFormul* dokument) {
-    for (TOknoFormularza* okno : OknaFormularza(dokument))
-        OdswiezOkno(okno);
+    for (TWidokFormularza* widok : WidokiDokumentu(dokument))
+        widok->Odswiez();
 }
 
 void IdzDoPolaKomunikatu(TNrPola pole, TCustomFormul* dokument, TOknoFormularza* okno) {

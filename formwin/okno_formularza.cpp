@@ -43,6 +43,7 @@ void ZamykajTylkoCtrlF4(const QMenu& menuOkna) {
 TOknoFormularza::TOknoFormularza(TCustomFormul& dokument, tFlagiOkna flagi)
     : flagi_(flagi), widok_(new TWidokFormularza) {
     setObjectName("OknoFormularza");
+    setAccessibleName("Okno formularza");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(Ikona("formularz"));
     setWidget(widok_);
@@ -53,12 +54,12 @@ TOknoFormularza::TOknoFormularza(TCustomFormul& dokument, tFlagiOkna flagi)
     widok_->viewport()->setToolTip(
         "To jest rysunek strony formularza. Pokaż pole i kliknij myszką lub naciśnij [CTRL]+[P]");
     widok_->UstawDokument(&dokument);
-    widok_->UstawInteraktywny(dokument.Edycja && !flagi.testFlag(tFlagaOkna::TylkoPodglad));
+    widok_->UstawEdycje(dokument.Edycja && !flagi.testFlag(tFlagaOkna::TylkoPodglad));
     edycja_ = std::make_unique<TEdycjaPol>(*widok_);
     mysz_ = std::make_unique<TMyszWidoku>(*widok_);
     polecenia_ = std::make_unique<TPoleceniaOkna>(*this);
 
-    connect(mysz_.get(), &TMyszWidoku::Kliknieto, edycja_.get(), &TEdycjaPol::KliknijPole);
+    connect(mysz_.get(), &TMyszWidoku::OnPoleClick, edycja_.get(), &TEdycjaPol::KliknijPole);
     connect(edycja_.get(), &TEdycjaPol::PrzedPytaniem, this, &TOknoFormularza::Aktywuj);
     connect(this, &QMdiSubWindow::windowStateChanged, this, &TOknoFormularza::PoZmianieStanu);
     DopiszOkno(*this);
@@ -67,7 +68,7 @@ TOknoFormularza::TOknoFormularza(TCustomFormul& dokument, tFlagiOkna flagi)
 TOknoFormularza::~TOknoFormularza() {
     disconnect(this, &QMdiSubWindow::windowStateChanged, this, &TOknoFormularza::PoZmianieStanu);
     ZamknijWydrukFormularza(Dokument());
-    ZwolnijDokument();
+    ZwolnijFormularzOkna();
 }
 
 TCustomFormul* TOknoFormularza::Dokument() const {
@@ -98,6 +99,12 @@ void TOknoFormularza::Aktywuj() {
     PoAktywacji();
 }
 
+void TOknoFormularza::ScalMenu(bool scal) {
+    QMenu* menu = flagi_.testFlag(tFlagaOkna::BezMenu) ? nullptr : &polecenia_->Menu();
+    if (scal || ScalonyMenu() == menu)
+        UstawScaloneMenu(scal ? menu : nullptr);
+}
+
 void TOknoFormularza::PoZmianieStanu(Qt::WindowStates poprzedni, Qt::WindowStates nowy) {
     const Qt::WindowStates zmiana = poprzedni ^ nowy;
     if (!Dokument())
@@ -113,7 +120,7 @@ void TOknoFormularza::PoAktywacji() {
         return;
     // The menu stays merged while a dialog is in front, or the bar would jump at every question.
     if (mdiArea())
-        UstawScaloneMenu(flagi_.testFlag(tFlagaOkna::BezMenu) ? nullptr : &polecenia_->Menu());
+        ScalMenu(true);
     if (!isMinimized() && !widok_->isAncestorOf(window()->focusWidget()))
         widok_->setFocus();
     UstawBiezaceOkno(*this);
@@ -160,7 +167,7 @@ std::intptr_t TOknoFormularza::WykonajPolecenie(const QString& polecenie) {
     if (slowo == polecenieUchwytOkna)
         return ZAdresu(static_cast<QWidget*>(this));
     if (slowo == polecenieDanePol)
-        return Dokument()->Dane().DajBlokDanych();
+        return widok_->BlokDanych();
     if (slowo == polecenieDokument)
         return ZAdresu(Dokument());
     if (slowo == polecenieOkno)
@@ -189,15 +196,14 @@ void TOknoFormularza::ZamknijBezPytania() {
 void TOknoFormularza::ZakonczZZalacznikami() {
     for (TOknoFormularza* zalacznik : OknaZalacznikow(*this))
         zalacznik->ZamknijBezPytania();
-    ZwolnijDokument();
+    ZwolnijFormularzOkna();
 }
 
-void TOknoFormularza::ZwolnijDokument() {
+void TOknoFormularza::ZwolnijFormularzOkna() {
     TCustomFormul* dokument = Dokument();
     if (!dokument)
         return;
-    if (ScalonyMenu() == &polecenia_->Menu())
-        UstawScaloneMenu(nullptr);
+    ScalMenu(false);
     widok_->UstawDokument(nullptr);
     WykreslOkno(*this);
     emit ZdarzeniaOkien().Zamknieto(this, dokument);

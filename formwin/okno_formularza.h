@@ -36,6 +36,9 @@ public:
     /// Restores the window, brings it to the front and gives it the keyboard.
     void Aktywuj();
 
+    /// Puts the window's menu into the main window's bar, in place of another's, or takes it out.
+    void ScalMenu(bool scal);
+
     /// Runs the dialog that the form has for the current field, if any.
     void WykonajProcedurePola();
     /// Answers a text command of such a dialog; 0 for one that it does not know.
@@ -57,7 +60,7 @@ private:
     void PoZmianieStanu(Qt::WindowStates poprzedni, Qt::WindowStates nowy);
     void PoAktywacji();
     void ZakonczZZalacznikami();
-    void ZwolnijDokument();
+    void ZwolnijFormularzOkna();
 
     tFlagiOkna flagi_;
     TWidokFormularza* widok_;

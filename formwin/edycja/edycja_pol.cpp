@@ -21,7 +21,7 @@ namespace {
 
 constexpr int najdluzszyTekst = 32000;
 constexpr int najdluzszyTekstPodpola = 240;
-constexpr char podpowiedzEdytora[] = "To jest pole  %1\n( [Tab] - następne pole, [Shift]+[Tab] poprzednie pole )";
+constexpr char podpowiedzEdytora[] = "To jest pole  %s\r\n( [Tab] - następne pole, [Shift]+[Tab] poprzednie pole )";
 
 /// No field for a key that is on no page.
 tBiezacePole OpiszPole(const TCustomFormul& dokument, TNrPola klucz, int kratka) {
@@ -77,8 +77,8 @@ TEdycjaPol::TEdycjaPol(TWidokFormularza& widok)
     connect(&kratka, &TCheckBoxARV::clicked, this, &TEdycjaPol::UstawPrzelacznik);
 
     connect(&widok, &TWidokFormularza::ZmianaDanych, this, &TEdycjaPol::OdswiezWartosci);
-    connect(&widok, &TWidokFormularza::Przesunieto, this, &TEdycjaPol::UlozPanel);
-    connect(&widok, &TWidokFormularza::ZmianaStrony, this, &TEdycjaPol::UlozPanel);
+    connect(&widok, &TWidokFormularza::Przesunieto, this, &TEdycjaPol::OdswiezPozycjeEdytora);
+    connect(&widok, &TWidokFormularza::ZmianaStrony, this, &TEdycjaPol::OdswiezPozycjeEdytora);
     connect(&widok, &TWidokFormularza::ZmianaSkali, this, [this] {
         if (WidocznyPanel())
             PokazPole();
@@ -86,7 +86,7 @@ TEdycjaPol::TEdycjaPol(TWidokFormularza& widok)
     connect(&widok, &TWidokFormularza::ZmianaInteraktywnosci, this, [this] {
         if (TPanelPola* panel = WidocznyPanel()) {
             panel->DobierzPrzyciski(pole_);
-            UlozPanel();
+            OdswiezPozycjeEdytora();
         }
     });
 }
@@ -247,8 +247,8 @@ void TEdycjaPol::WypelnijEdytory(bool nowePole) {
         tEdit_formul& edytor = EdytorPola(klucz);
         edytor.SetNazwaSlownika(SlownikPola(dokument, klucz));
         edytor.SetMaxLength(JestPodpolem() && pole_.Typ == tTypPola::Tekst ? najdluzszyTekstPodpola : najdluzszyTekst);
-        edytor.setToolTip(QString(podpowiedzEdytora).arg(dokument.NazwaPola(klucz)));
-        edytor.setPlaceholderText(JestPodpolem() ? "poz." + dokument.NazwaPola(klucz) : QString());
+        edytor.setToolTip(QString(podpowiedzEdytora).replace("%s", dokument.NazwaPola(klucz)));
+        edytor.setAccessibleName(dokument.NazwaPola(klucz));
     }
     OdswiezWartosci();
     // One line is typed over; a longer text is added to.
@@ -277,12 +277,12 @@ void TEdycjaPol::OdswiezWartosci() {
 void TEdycjaPol::PokazPole() {
     if (pole_.Strona != 0)
         widok_.UstawStrone(pole_.Strona);
-    UlozPanel();
+    OdswiezPozycjeEdytora();
     if (const TPanelPola* panel = WidocznyPanel())
         widok_.PokazObszar(panel->geometry());
 }
 
-void TEdycjaPol::UlozPanel() {
+void TEdycjaPol::OdswiezPozycjeEdytora() {
     TPanelPola* widoczny = WidocznyPanel();
     if (widoczny) {
         widoczny->Uloz(widok_.PikselePola({pole_.Klucz, pole_.Kratka}), pole_.IloscLinii);

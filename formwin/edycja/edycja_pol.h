@@ -93,7 +93,7 @@ private:
     void UstawPole(TNrPola klucz, int kratka, bool takzeSpozaStron = false);
     void WypelnijEdytory(bool nowePole);
     void OdswiezWartosci();
-    void UlozPanel();
+    void OdswiezPozycjeEdytora();
     void IdzZaFokusem();
 
     TWidokFormularza& widok_;

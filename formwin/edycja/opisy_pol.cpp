@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 
 TOpisyPol::TOpisyPol(TEdycjaPol& edycja)
     : QObject(&edycja), edycja_(edycja), panel_(new TPanelOpisu(edycja.Widok().viewport())) {
+    zwloka_.setObjectName("Timer1");
     zwloka_.setSingleShot(true);
     zwloka_.setInterval(100ms);
     connect(&zwloka_, &QTimer::timeout, this, &TOpisyPol::Pokaz);

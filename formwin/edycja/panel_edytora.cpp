@@ -19,6 +19,7 @@ constexpr int najnizszyWiersz = 16;
 /// The room for the text, in heights of its line.
 constexpr int wygodnaDlugosc = 8;
 constexpr int najkrotszaDlugosc = 2;
+constexpr int odstepNazwy = 3;
 
 QFont CzcionkaWiersza(int wysokosc) {
     constexpr qreal wierszWStopniach = 1.17;
@@ -37,7 +38,6 @@ TPanelEdytora::TPanelEdytora(QWidget* rodzic, std::function<void(tEdit_formul&)>
     QPalette paleta = palette();
     paleta.setColor(QPalette::Base, kolorTla);
     paleta.setColor(QPalette::Text, Qt::black);
-    paleta.setColor(QPalette::PlaceholderText, Qt::gray);
     setPalette(paleta);
     DodajEdytor();
 }
@@ -80,21 +80,38 @@ void TPanelEdytora::Uloz(const QRect& pole, int iloscLinii) {
     const int tekst =
         std::max({pole.width() - przyciski, std::min(pole.width(), wygodnaDlugosc * linia), najkrotszaDlugosc * linia});
     const QSize wnetrze(tekst + przyciski, wierszy * (wiersz + ramka) - ramka);
-    setGeometry(QRect(pole.topLeft(), wnetrze).marginsAdded(otoczka));
     setFont(CzcionkaWiersza(linia));
+    const QMargins brzegi = otoczka + QMargins(SzerokoscNazw(), 0, 0, 0);
+    setGeometry(QRect(pole.topLeft(), wnetrze).marginsAdded(brzegi));
 
     for (int i = 0; i < wierszy; ++i) {
-        const int gora = otoczka.top() + i * (wiersz + ramka);
+        const int gora = brzegi.top() + i * (wiersz + ramka);
         edytory_[i]->UstawWielowierszowy(wierszy == 1 && iloscLinii > 1);
-        edytory_[i]->setGeometry(otoczka.left(), gora, wnetrze.width() - (i == biezacy_ ? przyciski : 0), wiersz);
+        edytory_[i]->setGeometry(brzegi.left(), gora, wnetrze.width() - (i == biezacy_ ? przyciski : 0), wiersz);
         if (i == biezacy_)
-            UlozPrzyciski({otoczka.left() + wnetrze.width(), gora}, linia);
+            UlozPrzyciski({brzegi.left() + wnetrze.width(), gora}, linia);
     }
+    // Another stack of the same size has other names.
+    update();
+}
+
+int TPanelEdytora::SzerokoscNazw() const {
+    if (pola_.size() < 2)
+        return 0;
+    int najdluzsza = 0;
+    for (const tEdit_formul* edytor : edytory_.first(pola_.size()))
+        najdluzsza = std::max(najdluzsza, fontMetrics().horizontalAdvance(edytor->accessibleName()));
+    return najdluzsza + 2 * odstepNazwy;
 }
 
 void TPanelEdytora::paintEvent(QPaintEvent*) {
+    const int nazwy = SzerokoscNazw();
     QPainter malarz(this);
     malarz.fillRect(rect(), kolorRamki);
-    for (qsizetype i = 0; i < pola_.size(); ++i)
-        malarz.fillRect(ramka, edytory_[i]->y(), width() - 2 * ramka, edytory_[i]->height(), kolorTla);
+    malarz.setPen(Qt::white);
+    for (const tEdit_formul* edytor : edytory_.first(pola_.size())) {
+        malarz.fillRect(nazwy + ramka, edytor->y(), width() - nazwy - 2 * ramka, edytor->height(), kolorTla);
+        if (nazwy > 0)
+            malarz.drawText(odstepNazwy, edytor->y(), nazwy, edytor->height(), Qt::AlignVCenter, edytor->accessibleName());
+    }
 }

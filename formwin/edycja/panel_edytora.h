@@ -9,7 +9,7 @@
 class tEdit_formul;
 
 /// Covers a printed field with its editor or, where the field is worked out from sub-fields, with a stack
-/// of one-line editors, one for each.
+/// of one-line editors, one for each. On their left stand their accessible names, as the page prints none.
 class TPanelEdytora : public TPanelPola {
 public:
     /// `przygotuj` is shown every editor as it is made.
@@ -30,6 +30,8 @@ protected:
 
 private:
     void DodajEdytor();
+    /// 0 for a single editor.
+    int SzerokoscNazw() const;
 
     std::function<void(tEdit_formul&)> przygotuj_;
     QList<tEdit_formul*> edytory_; ///< those beyond the fields are hidden, and kept for the next stack

@@ -22,7 +22,7 @@ bool ZapytajOZgodeNaEdycje(TWidokFormularza& widok) {
     if (!widok.Interaktywny()) {
         if (!platform::AskYesNo("Ten formularz można tylko przeglądać. Czy odblokować edycję ?"))
             return false;
-        widok.UstawInteraktywny(true);
+        widok.UstawEdycje(true);
     }
     if (dokument.Zatwierdzony) {
         if (!CzyEdytowacPonownie("Ten formularz jest już zatwierdzony !"))

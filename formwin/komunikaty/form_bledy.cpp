@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QToolButton>
+#include <QWindow>
 
 #include <chrono>
 
@@ -33,6 +34,7 @@ constexpr int numerSluchacza = kontekstPomocy;
 constexpr std::chrono::milliseconds zwlokaSledzenia(50);
 constexpr int czasMiganiaTytuluMs = 10'000;
 
+constexpr int margines = 4;
 /// Allows for the frame, which the desktop adds only when the window is shown.
 constexpr QMargins ramka(4, 32, 4, 8);
 
@@ -57,7 +59,7 @@ Tform_bledy::Tform_bledy(QWidget* oknoGlowne)
     lista_->setFocus();
 
     auto* uklad = new QHBoxLayout(this);
-    uklad->setContentsMargins(4, 4, 4, 4);
+    uklad->setContentsMargins(margines, margines, margines, margines);
     uklad->addLayout(ZbudujPanel());
     uklad->addWidget(lista_);
 
@@ -156,6 +158,7 @@ void Tform_bledy::Sledz() {
         hide();
         return;
     }
+    UstawWlasciciela(*okno_->window());
     ZejdzZDrogi();
     if (!isVisible())
         PokazSie();
@@ -163,6 +166,15 @@ void Tform_bledy::Sledz() {
         platform::Beep();
         QApplication::alert(this, czasMiganiaTytuluMs);
     }
+}
+
+void Tform_bledy::UstawWlasciciela(const QWidget& wlasciciel) {
+    create();
+    if (windowHandle()->transientParent() == wlasciciel.windowHandle())
+        return;
+    // The desktop reads the owner only as a window is shown.
+    hide();
+    windowHandle()->setTransientParent(wlasciciel.windowHandle());
 }
 
 void Tform_bledy::PokazSie() {

@@ -35,6 +35,8 @@ private:
     /// Answers whether the list is another than it was.
     bool WypelnijListe();
     bool MaBycWidoczne() const;
+    /// The window that it floats over: the main one, or a form window that stands alone.
+    void UstawWlasciciela(const QWidget& wlasciciel);
     void ZejdzZDrogi();
     void PokazSie();
 

@@ -70,6 +70,7 @@ TListaKomunikatow::TListaKomunikatow(QWidget* rodzic) : QListWidget(rodzic), mig
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    miganie_.setObjectName("Timer2");
     miganie_.setInterval(okresMigania);
     connect(&miganie_, &QTimer::timeout, this, [this] {
         naCzerwono_ = !naCzerwono_;

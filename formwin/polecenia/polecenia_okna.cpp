@@ -31,7 +31,7 @@ QKeySequence Ctrl(int klawisz) {
 
 TPoleceniaOkna::TPoleceniaOkna(TOknoFormularza& okno)
     : okno_(okno), opisy_(new TOpisyPol(okno.Edycja())), menu_(new TMenuPolecen("&Formularz", &okno)),
-      panel_(new TPanelNarzedzi(okno.Widok())), przyciskStrony_(new TButtonNrStr(panel_)) {
+      panel_(new TPanelNarzedzi(okno.Widok())), przyciskStrony_(new TButtonNrStr(panel_)), strony_(new QActionGroup(menu_)) {
     menu_->setObjectName("formularz");
     DodajPoleceniaPol();
     menu_->addSeparator();
@@ -40,7 +40,7 @@ TPoleceniaOkna::TPoleceniaOkna(TOknoFormularza& okno)
     DodajPoleceniaWidoku();
     menu_->addSeparator();
     DodajPoleceniaFormularza();
-    ZbudujPanelNarzedzi();
+    UstawPanelNarzedzi();
     DodajPrzyciskiPola(okno);
 
     QWidget* strona = okno.Widok().viewport();
@@ -56,7 +56,7 @@ QWidget& TPoleceniaOkna::PanelNarzedzi() const {
 void TPoleceniaOkna::DodajPoleceniaPol() {
     TWidokFormularza& widok = okno_.Widok();
     QAction* odblokuj = Dodaj({"Odblokujedycje", "Odblokuj edycję formularza", {}, 0, "blokada"}, {},
-                              [&widok] { widok.UstawInteraktywny(true); });
+                              [&widok] { widok.UstawEdycje(true); });
     const auto pokazOdblokuj = [&widok, odblokuj] { odblokuj->setVisible(!widok.Interaktywny()); };
     connect(&widok, &TWidokFormularza::ZmianaInteraktywnosci, odblokuj, pokazOdblokuj);
     pokazOdblokuj();
@@ -102,32 +102,45 @@ void TPoleceniaOkna::DodajPoleceniaStron() {
               {Ctrl(Qt::Key_N)}, [this] { przyciskStrony_->NastepnaStronaClick(); });
 
     const auto pokazStrone = [this, &widok, poprzednia, nastepna] {
+        przyciskStrony_->UstawDostepneStrony(widok.DostepneStrony());
         przyciskStrony_->SetNrStrony(widok.Strona());
-        poprzednia->setEnabled(widok.Strona() > 1);
-        nastepna->setEnabled(widok.Strona() < widok.MaxStron());
+        poprzednia->setEnabled(widok.Strona() > przyciskStrony_->PierwszaStrona());
+        nastepna->setEnabled(widok.Strona() < przyciskStrony_->OstatniaStrona());
+        OdswiezListeStron();
     };
     connect(&widok, &TWidokFormularza::ZmianaStrony, this, pokazStrone);
+    connect(&widok, &TWidokFormularza::ZmianaDostepnychStron, this, pokazStrone);
     pokazStrone();
 }
 
 void TPoleceniaOkna::DodajListeStron() {
-    auto* lista = new QMenu(menu_);
-    Dodaj({"Strona1", "&Strona ...", "Wybór strony formularza", 19040}, {}, [] {})->setMenu(lista);
-
-    auto* strony = new QActionGroup(lista);
     for (int strona = 1; strona <= okno_.Widok().MaxStron(); ++strona) {
-        QAction* akcja = strony->addAction(QString("&%1").arg(strona));
+        QAction* akcja = strony_->addAction(QString("&%1").arg(strona));
         akcja->setObjectName(QString("str_%1").arg(strona));
+        akcja->setData(strona);
         akcja->setCheckable(true);
         if (const int cyfra = Qt::Key_0 + strona; cyfra <= Qt::Key_9)
             UstawSkroty(*akcja, {Ctrl(cyfra)});
-        connect(akcja, &QAction::triggered, this, [this, strona] { PrzejdzDoStrony(strona); });
     }
-    lista->addActions(strony->actions());
-    connect(lista, &QMenu::aboutToShow, this, [this, strony] {
-        if (QAction* biezaca = strony->actions().value(okno_.Widok().Strona() - 1))
-            biezaca->setChecked(true);
-    });
+    connect(strony_, &QActionGroup::triggered, this, &TPoleceniaOkna::PozycjaStronyClick);
+
+    auto* lista = new QMenu(menu_);
+    lista->addActions(strony_->actions());
+    Dodaj({"Strona1", "&Strona ...", "Wybór strony formularza", 19040}, {}, [] {})->setMenu(lista);
+}
+
+void TPoleceniaOkna::OdswiezListeStron() {
+    for (QAction* pozycja : strony_->actions()) {
+        const int strona = pozycja->data().toInt();
+        pozycja->setEnabled(przyciskStrony_->CzyStronaDostepna(strona));
+        pozycja->setChecked(strona == okno_.Widok().Strona());
+    }
+}
+
+void TPoleceniaOkna::PozycjaStronyClick(const QAction* pozycja) {
+    PrzejdzDoStrony(pozycja->data().toInt());
+    // The item has checked itself, even where the page was not turned.
+    OdswiezListeStron();
 }
 
 void TPoleceniaOkna::DodajPoleceniaWidoku() {
@@ -153,7 +166,7 @@ void TPoleceniaOkna::DodajPoleceniaFormularza() {
         Dodaj({"StawkiZUS1", "Stawki &ZUS"}, {}, [this] { PokazStawkiZUS(okno_.Dokument()); });
 }
 
-void TPoleceniaOkna::ZbudujPanelNarzedzi() {
+void TPoleceniaOkna::UstawPanelNarzedzi() {
     using enum TPanelNarzedzi::tGrupa;
     // A child of the main window has its menu in the bar.
     if (!okno_.Flagi().testFlag(tFlagaOkna::Mdi)) {

@@ -38,7 +38,7 @@ bool TMyszWidoku::eventFilter(QObject*, QEvent* zdarzenie) {
     case QEvent::MouseMove: Przesunieto(static_cast<QMouseEvent&>(*zdarzenie)); return true;
     case QEvent::MouseButtonRelease: Puszczono(static_cast<QMouseEvent&>(*zdarzenie)); return true;
     case QEvent::Wheel: return Przekrecono(static_cast<QWheelEvent&>(*zdarzenie));
-    case QEvent::Leave: widok_.UstawRamkePola({}); return false;
+    case QEvent::Leave: widok_.RamkaPola({}); return false;
     default: return false;
     }
 }
@@ -47,7 +47,7 @@ void TMyszWidoku::Wcisnieto(const QMouseEvent& mysz) {
     if (mysz.button() != Qt::LeftButton || !widok_.Dokument())
         return;
     punktWcisniecia_ = ostatniPunkt_ = mysz.position().toPoint();
-    widok_.UstawRamkePola({});
+    widok_.RamkaPola({});
     UstawStan(tStan::Wcisnieta);
     przytrzymanie_.start(widok_.Dokument()->DajParamFormul().CzasDlaLupy);
 }
@@ -58,7 +58,7 @@ void TMyszWidoku::Przesunieto(const QMouseEvent& mysz) {
     if (!mysz.buttons().testFlag(Qt::LeftButton))
         UstawStan(tStan::Wolna);
     if (stan_ == tStan::Wolna) {
-        widok_.UstawRamkePola(PolePodMysza(punkt));
+        RamkaPodKursorem(punkt);
         return;
     }
 
@@ -81,7 +81,7 @@ void TMyszWidoku::Puszczono(const QMouseEvent& mysz) {
     if (miejsce.Klucz.Pole == 0)
         return;
     const QList<TNrPola> kopie = widok_.Dokument()->DajKopiePola(miejsce.Klucz);
-    emit Kliknieto(kopie.isEmpty() ? miejsce : tMiejscePola{kopie.first()});
+    emit OnPoleClick(kopie.isEmpty() ? miejsce : tMiejscePola{kopie.first()});
 }
 
 bool TMyszWidoku::Przekrecono(const QWheelEvent& kolko) {
@@ -120,6 +120,10 @@ void TMyszWidoku::UstawStan(tStan stan) {
     const Qt::CursorShape kursor = stan == tStan::Wolna ? Qt::OpenHandCursor : Qt::ClosedHandCursor;
     if (widok_.viewport()->cursor().shape() != kursor)
         widok_.viewport()->setCursor(kursor);
+}
+
+void TMyszWidoku::RamkaPodKursorem(QPoint punkt) {
+    widok_.RamkaPola(PolePodMysza(punkt));
 }
 
 tMiejscePola TMyszWidoku::PolePodMysza(QPoint punkt) const {

@@ -19,7 +19,7 @@ public:
 
 signals:
     /// For a field with sub-fields, the first of those.
-    void Kliknieto(const tMiejscePola& miejsce);
+    void OnPoleClick(const tMiejscePola& miejsce);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -33,6 +33,7 @@ private:
     bool Przekrecono(const QWheelEvent& kolko);
     void PokazLupe();
     void UstawStan(tStan stan);
+    void RamkaPodKursorem(QPoint punkt);
     tMiejscePola PolePodMysza(QPoint punkt) const;
 
     TWidokFormularza& widok_;

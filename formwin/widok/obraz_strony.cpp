@@ -35,8 +35,7 @@ QPixmap RysujStrone(TCustomFormul& dokument, int strona, const tKartkaWidoku& ka
 
     QPainter malarz(&obraz);
     malarz.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    malarz.translate(kartka.Margines);
-    malarz.scale(kartka.Skala, kartka.Skala);
+    kartka.UstawOdwzorowanie(malarz);
     dokument.Modul().Maluj({.Okno = reinterpret_cast<tIdOkna>(&okno),
                             .Painter = &malarz,
                             .Obcinanie = {kartka.NaStrone({}), QSizeF(kartka.Rozmiar) / kartka.Skala},
@@ -62,6 +61,11 @@ tKartkaWidoku::tKartkaWidoku(const QRect& zasieg, qreal pikseliNaJednostke) : Sk
 QRect tKartkaWidoku::NaPiksele(const QRect& prostokat) const {
     const QRectF dokladny = prostokat;
     return {NaPiksele(dokladny.topLeft()).toPoint(), NaPiksele(dokladny.bottomRight()).toPoint() - QPoint(1, 1)};
+}
+
+void tKartkaWidoku::UstawOdwzorowanie(QPainter& malarz) const {
+    malarz.translate(Margines);
+    malarz.scale(Skala, Skala);
 }
 
 const QPixmap& TObrazStrony::Daj(TCustomFormul& dokument, int strona, const tKartkaWidoku& kartka,

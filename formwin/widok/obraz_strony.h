@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QRect>
 
+class QPainter;
 class QWidget;
 class TCustomFormul;
 
@@ -14,6 +15,8 @@ struct tKartkaWidoku {
     QRect NaPiksele(const QRect& prostokat) const;
     QPointF NaPiksele(QPointF punkt) const { return Margines + punkt * Skala; }
     QPointF NaStrone(QPointF piksel) const { return (piksel - Margines) / Skala; }
+    /// Makes the painter take the page's own units.
+    void UstawOdwzorowanie(QPainter& malarz) const;
 
     qreal Skala = 1; ///< pixels to a tenth of a millimetre
     QPoint Margines; ///< where the content begins

@@ -1,6 +1,7 @@
 #include "formwin/widok/widok_formularza.h"
 
-#include "formdoc/dokument/custom_formul.h"
+#include "formdoc/dokument/formularz.h"
+#include "formdoc/zestaw/zestaw_formul.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@ constexpr QMargins wystajeZaZasieg(8, 8, 8, 8);
 constexpr QColor kolorBiurka{138, 143, 152};
 constexpr QColor kolorRamkiPola{31, 111, 197};
 
+QList<TWidokFormularza*> ListaWidokow;
+
 void Przewin(QScrollBar* pasek, int piksele) {
     pasek->setValue(pasek->value() + piksele);
 }
@@ -34,6 +37,12 @@ int PrzesuniecieDoWidoku(int poczatek, int dlugosc, int widok, int zapas) {
 
 } // namespace
 
+QList<TWidokFormularza*> WidokiDokumentu(const TCustomFormul* dokument) {
+    QList<TWidokFormularza*> widoki = ListaWidokow;
+    widoki.removeIf([dokument](const TWidokFormularza* widok) { return !dokument || widok->Dokument() != dokument; });
+    return widoki;
+}
+
 TWidokFormularza::TWidokFormularza(QWidget* rodzic) : QAbstractScrollArea(rodzic) {
     setObjectName("WidokFormularza1");
     setFrameShape(QFrame::NoFrame);
@@ -44,10 +53,12 @@ TWidokFormularza::TWidokFormularza(QWidget* rodzic) : QAbstractScrollArea(rodzic
 
     koniecZmian_.setSingleShot(true);
     connect(&koniecZmian_, &QTimer::timeout, this, &TWidokFormularza::ZmianaDanych);
+    ListaWidokow << this;
 }
 
 TWidokFormularza::~TWidokFormularza() {
     Sluchaj(false);
+    ListaWidokow.removeOne(this);
 }
 
 void TWidokFormularza::UstawDokument(TCustomFormul* dokument) {
@@ -55,6 +66,14 @@ void TWidokFormularza::UstawDokument(TCustomFormul* dokument) {
     dokument_ = dokument;
     Sluchaj(true);
     strona_ = 1;
+    OdswiezParametry();
+}
+
+platform::Handle TWidokFormularza::BlokDanych() const {
+    return dokument_ ? dokument_->Dane().DajBlokDanych() : 0;
+}
+
+void TWidokFormularza::OdswiezParametry() {
     obraz_.Uniewaznij();
     UlozKartke();
 }
@@ -66,14 +85,14 @@ void TWidokFormularza::Sluchaj(bool sluchaj) {
     // A calculation also changes what the store does not announce: new zeros and second texts.
     dokument_->PodlaczZdarzenieObliczen(tZdarzenieObliczen::Z<&TWidokFormularza::PoObliczeniu>(this), sluchaj);
 
-    const auto poZmianieParametrow = TMetoda<>::Z<&TWidokFormularza::Przerysuj>(this);
+    const auto poZmianieParametrow = TMetoda<>::Z<&TWidokFormularza::OdswiezParametry>(this);
     if (sluchaj)
         DodajZdarzenie(dokument_->DajParamFormul().OnChange, poZmianieParametrow);
     else
         UsunZdarzenie(dokument_->DajParamFormul().OnChange, poZmianieParametrow);
 }
 
-void TWidokFormularza::UstawInteraktywny(bool interaktywny) {
+void TWidokFormularza::UstawEdycje(bool interaktywny) {
     if (std::exchange(interaktywny_, interaktywny) != interaktywny)
         emit ZmianaInteraktywnosci();
 }
@@ -81,6 +100,27 @@ void TWidokFormularza::UstawInteraktywny(bool interaktywny) {
 void TWidokFormularza::Przerysuj() {
     obraz_.Uniewaznij();
     viewport()->update();
+}
+
+void TWidokFormularza::OdswiezZestaw() {
+    const TZestawFormul* zestaw = ZestawFormularza(dokument_);
+    if (!zestaw)
+        return;
+    for (const TFormularz* czlonek : zestaw->DokumentyZestawu()) {
+        for (TWidokFormularza* widok : WidokiDokumentu(czlonek)) {
+            if (widok != this)
+                widok->Przerysuj();
+        }
+    }
+}
+
+void TWidokFormularza::Odswiez() {
+    Przerysuj();
+    OdswiezZestaw();
+}
+
+void TWidokFormularza::ZaplanujOdswiezenie() {
+    Przerysuj();
     if (!koniecZmian_.isActive())
         koniecZmian_.start();
 }
@@ -95,6 +135,11 @@ void TWidokFormularza::UstawStrone(int strona) {
     strona_ = strona;
     UlozKartke();
     emit ZmianaStrony();
+}
+
+void TWidokFormularza::UstawDostepneStrony(const ZbiorStron& strony) {
+    dostepneStrony_ = strony;
+    emit ZmianaDostepnychStron();
 }
 
 void TWidokFormularza::Powieksz() {
@@ -158,7 +203,7 @@ tMiejscePola TWidokFormularza::PoleWPunkcie(QPoint piksel) const {
     return dokument_ && zasieg_.contains(punkt) ? dokument_->PoleWPunkcie(punkt, strona_) : tMiejscePola{};
 }
 
-void TWidokFormularza::UstawRamkePola(const tMiejscePola& miejsce) {
+void TWidokFormularza::RamkaPola(const tMiejscePola& miejsce) {
     if (std::exchange(wRamce_, miejsce) != miejsce)
         viewport()->update();
 }

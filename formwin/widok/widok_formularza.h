@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arvlib/controls/przycisk_strony.h"
 #include "formdoc/modul/modul_formularza.h"
 #include "formwin/widok/obraz_strony.h"
 #include "formwin/widok/skala_widoku.h"
@@ -22,15 +23,20 @@ public:
     /// Null lets go of the document.
     void UstawDokument(TCustomFormul* dokument);
     TCustomFormul* Dokument() const { return dokument_; }
+    /// What a module is given to reach the document's values; 0 without a document.
+    platform::Handle BlokDanych() const;
 
     /// Whether its fields answer the mouse.
     bool Interaktywny() const { return interaktywny_; }
-    void UstawInteraktywny(bool interaktywny);
+    void UstawEdycje(bool interaktywny);
 
     int MaxStron() const;
     int Strona() const { return strona_; }
     /// Ignores a page that the form lacks.
     void UstawStrone(int strona);
+    /// The pages that the person is offered to turn to: all, at first.
+    const ZbiorStron& DostepneStrony() const { return dostepneStrony_; }
+    void UstawDostepneStrony(const ZbiorStron& strony);
 
     qreal Skala() const { return skala_.Wartosc(); }
     void Powieksz();
@@ -45,7 +51,7 @@ public:
     tMiejscePola PoleWPunkcie(QPoint piksel) const;
 
     /// The frame round the field under the mouse; field 0 removes it.
-    void UstawRamkePola(const tMiejscePola& miejsce);
+    void RamkaPola(const tMiejscePola& miejsce);
     const tMiejscePola& PoleWRamce() const { return wRamce_; }
 
     /// Paints the magnified page so that what lies at `rog` of the view is at the painter's origin.
@@ -53,6 +59,10 @@ public:
 
     /// Has the page drawn anew before it is next shown.
     void Przerysuj();
+    /// The same for the views of the other members of the document's set.
+    void OdswiezZestaw();
+    /// Both.
+    void Odswiez();
     /// Gives back the megabytes of the page's picture until it is needed again.
     void ZwolnijObraz() { obraz_.Uniewaznij(); }
 
@@ -61,6 +71,7 @@ public:
 
 signals:
     void ZmianaStrony();
+    void ZmianaDostepnychStron();
     void ZmianaSkali();
     /// The page now lies elsewhere in the viewport.
     void Przesunieto();
@@ -75,8 +86,10 @@ protected:
 
 private:
     void Sluchaj(bool sluchaj);
-    void PoZmianieWartosci(const tDaneFormul&, TNrPola, const QString&) { Przerysuj(); }
-    void PoObliczeniu(TCustomFormul&) { Przerysuj(); }
+    void PoZmianieWartosci(const tDaneFormul&, TNrPola, const QString&) { ZaplanujOdswiezenie(); }
+    void PoObliczeniu(TCustomFormul&) { ZaplanujOdswiezenie(); }
+    void ZaplanujOdswiezenie();
+    void OdswiezParametry();
 
     void RysujKartke(QPainter& malarz, const QRect& odsloniete);
     tKartkaWidoku KartkaWSkali(qreal skala) const;
@@ -88,6 +101,7 @@ private:
     TCustomFormul* dokument_ = nullptr;
     bool interaktywny_ = true;
     int strona_ = 1;
+    ZbiorStron dostepneStrony_ = ZbiorStron().set();
     tSkalaWidoku skala_;
     QRect zasieg_;
     tKartkaWidoku kartka_;
@@ -95,3 +109,5 @@ private:
     tMiejscePola wRamce_;
     QTimer koniecZmian_;
 };
+
+QList<TWidokFormularza*> WidokiDokumentu(const TCustomFormul* dokument);

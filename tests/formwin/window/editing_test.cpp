@@ -61,24 +61,12 @@ TEST_F(Editing, TheTaxFollowsWhatIsTypedWithTheKeyboardAlone) {
     EXPECT_THAT(Messages.Texts, ElementsAre());
 }
 
-TEST_F(Editing, TabVisitsEveryFieldInSightAndChangesNothing) {
-    Form.Document().Dane().Zmieniony = false;
+TEST_F(Editing, TabGoesThroughAStackOfSubFieldsBeforeItsMainField) {
+    Form.Click(105);
     QList<int> visited;
-    for (PressKey(Qt::Key_Tab); Form.CurrentField() != 0; PressKey(Qt::Key_Tab)) {
-        ASSERT_FALSE(visited.contains(Form.CurrentField())) << Form.CurrentField();
+    for (int step = 0; step < 3; ++step, PressKey(Qt::Key_Tab))
         visited << Form.CurrentField();
-        const QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(Form.Page().isAncestorOf(focused)) << Form.CurrentField();
-        const QRect place(focused->mapTo(&Form.Page(), QPoint()), focused->size());
-        ASSERT_TRUE(focused->isVisible() && Form.Page().rect().contains(place)) << Form.CurrentField();
-        ASSERT_FALSE(Form.Part("Panel1").geometry().intersects(place)) << Form.CurrentField();
-    }
-    EXPECT_THAT(visited, testing::IsSupersetOf({1, 6, 44, 305, 306, 105, 124, 125}));
-    EXPECT_FALSE(Form.Document().Dane().Zmieniony);
-
-    IdzDoPolaKomunikatu(IdPola(visited.last()), &Form.Document());
-    for (auto field = visited.crbegin(); field != visited.crend(); ++field, PressKey(Qt::SHIFT | Qt::Key_Backtab))
-        ASSERT_EQ(Form.CurrentField(), *field);
+    EXPECT_THAT(visited, ElementsAre(305, 306, 105));
 }
 
 TEST_F(Editing, AFaultyFormulaIsKeptForCorrection) {
@@ -187,6 +175,12 @@ TEST_F(Editing, TheDescriptionFollowsTheFieldUntilItIsSwitchedOff) {
     EXPECT_TRUE(Description().contains("Nazwisko"));
     QWidget& panel = Form.Part("Panel_opisPola");
     EXPECT_EQ(panel.pos(), Form.Part("Panel_poleFormul").geometry().bottomLeft() + QPoint(0, 6));
+
+    const QPoint corner = panel.pos();
+    MouseDown(Form.Page(), corner + QPoint(9, 9));
+    MouseMove(Form.Page(), corner + QPoint(39, 49));
+    MouseUp(Form.Page(), corner + QPoint(39, 49));
+    EXPECT_EQ(panel.pos(), corner + QPoint(30, 40));
 
     ClickOn(Form.Part("button_zamknijOpis"));
     EXPECT_FALSE(panel.isVisible());

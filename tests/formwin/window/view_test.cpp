@@ -3,6 +3,7 @@
 #include "formwin/widok/widok_formularza.h"
 #include "tests/formwin/support/form_window_test.h"
 
+#include <QAction>
 #include <QScrollBar>
 #include <QTest>
 
@@ -197,6 +198,22 @@ TEST_F(PageView, TurnsPagesByShortcutsButtonsAndTheChooser) {
     ClickOn(Form.Part("ButtonNrStr1"));
     Form.Part("wyborStron").findChildren<QAbstractButton*>().at(1)->click();
     EXPECT_EQ(Form.View().Strona(), 2);
+}
+
+TEST_F(PageView, OffersOnlyItsAllowedPagesAndChecksTheOneShown) {
+    const auto item = [this](const char* name) { return Form.Window().findChild<QAction*>(name); };
+    Form.View().UstawDostepneStrony(ZbiorStron().set(1).set(3));
+    PressKey(Qt::CTRL | Qt::Key_2);
+    EXPECT_EQ(Form.View().Strona(), 1);
+    PressKey(Qt::CTRL | Qt::Key_N);
+    EXPECT_EQ(Form.View().Strona(), 3);
+
+    // A faulty text that the person goes back to keeps the page.
+    Form.Click(110);
+    TypeText("(1");
+    Messages.WillAnswer(platform::Answer::Yes);
+    PressKey(Qt::CTRL | Qt::Key_1);
+    EXPECT_TRUE(item("str_3")->isChecked() && !item("str_1")->isChecked());
 }
 
 } // namespace

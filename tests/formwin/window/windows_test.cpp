@@ -3,15 +3,19 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/zestaw/zestaw_formul.h"
+#include "formwin/komunikaty/okno_bledow.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/polecenia/polecenia_okna.h"
 #include "formwin/print/wydruk.h"
 #include "formwin/widok/widok_formularza.h"
 #include "tests/formwin/support/form_window_test.h"
 
+#include <QApplication>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QTest>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 using platform::Answer;
@@ -34,14 +38,13 @@ protected:
         return Frame->menuBar()->actions().contains(form.Window().Polecenia().Menu().menuAction());
     }
 
-    /// Any form will do for an annex here.
-    FormDriver AttachAnnex(const FormDriver& taxReturn) {
-        const FormDriver annex = OpenForm("F_PIT37", "zalacznik");
-        TZestawFormul* set = ZestawOkna(&taxReturn.Window());
-        set->DodajFormularz({"DRUGI", "F_PIT37", "drugi", ZywyFormularz(&annex.Document())});
-        set->BudujZaleznosci();
+    /// A return and its annex, neither of them changed.
+    std::pair<FormDriver, FormDriver> OpenWithAnnex() {
+        const QList<FormDriver> set = OpenSet("PIT37", {"PITO"});
+        const FormDriver& taxReturn = set.first();
+        const FormDriver& annex = set.last();
         annex.Document().Dane().Zmieniony = taxReturn.Document().Dane().Zmieniony = false;
-        return annex;
+        return {taxReturn, annex};
     }
 };
 
@@ -146,15 +149,14 @@ TEST_F(FormWindows, AFaultyTextOrAFailedSaveKeepsTheWindowOpen) {
 }
 
 TEST_F(FormWindows, AnAnnexClosesOnlyWithItsSetAndItsTypingIsAskedAbout) {
-    const FormDriver taxReturn = OpenSet("PIT37").first();
-    const FormDriver annex = AttachAnnex(taxReturn);
+    const auto [taxReturn, annex] = OpenWithAnnex();
     EXPECT_FALSE(annex.Window().close());
     Settle();
     EXPECT_THAT(Messages.Texts, ElementsAre("Ten formularz należy do zestawu formularzy\n"
                                             "Można go zamknąć tylko z całym zestawem\nCzy zamknąć cały zestaw ?"));
 
-    annex.Click(12);
-    TypeText("Nowak");
+    annex.Click(10);
+    TypeText("100");
     EXPECT_FALSE(taxReturn.Window().close());
     EXPECT_EQ(Messages.Texts.last(), "Czy zapisać zestaw formularzy PIT-37(1) : A - Zestaw 1 ?");
 
@@ -167,7 +169,7 @@ TEST_F(FormWindows, AnAnnexClosesOnlyWithItsSetAndItsTypingIsAskedAbout) {
 }
 
 TEST_F(FormWindows, AtTheEndOfTheSessionAnAnnexTakesItsSetWithIt) {
-    const FormDriver annex = AttachAnnex(OpenSet("PIT37").first());
+    const FormDriver annex = OpenWithAnnex().second;
     const QScopedValueRollback ending(KoniecSesji, true);
     EXPECT_TRUE(annex.Window().close());
     EXPECT_THAT(Messages.Texts, ElementsAre());
@@ -175,8 +177,7 @@ TEST_F(FormWindows, AtTheEndOfTheSessionAnAnnexTakesItsSetWithIt) {
 }
 
 TEST_F(FormWindows, OneRefusalAtTheEndOfTheProgramKeepsEveryWindow) {
-    const FormDriver taxReturn = OpenSet("PIT37").first();
-    AttachAnnex(taxReturn).Fill(12, "Nowak");
+    OpenWithAnnex().second.Fill(10, "100");
     OpenForm("F_PIT37", "osobny").Fill(12, "Kowal");
 
     Messages.WillAnswer(Answer::No);
@@ -208,6 +209,44 @@ TEST_F(FormWindows, AnOpenPrintDialogForbidsEditingAndClosing) {
     Messages.WillAnswer(Answer::No);
     EXPECT_TRUE(ZamknijFormularz(&form.Document()));
     EXPECT_THAT(ListaFormularzy(), ElementsAre());
+}
+
+TEST_F(FormWindows, TheWindowsOfASetComeUpTogether) {
+    const auto [taxReturn, annex] = OpenWithAnnex();
+    const FormDriver other = OpenForm("F_PIT37", "osobny");
+    taxReturn.Window().Aktywuj();
+    EXPECT_THAT(taxReturn.Window().mdiArea()->subWindowList(QMdiArea::StackingOrder),
+                ElementsAre(&other.Window(), &annex.Window(), &taxReturn.Window()));
+}
+
+TEST_F(FormWindows, TheOpeningFlagsLeaveOutTheMenuTheShowingOrTheCalculation) {
+    using enum tFlagaOkna;
+    OpenForm();
+    OpenForm("F_PIT37", "bez menu", Mdi | BezMenu);
+    EXPECT_THAT(MenuBar(), ElementsAre("&Pliki", "&Okna"));
+
+    // The first calculation fills in the year.
+    const FormDriver hidden = OpenForm("F_PIT37", "ukryty", Ukryte);
+    const FormDriver calculated = OpenForm("F_PIT37", "obliczony", Ukryte | Oblicz);
+    EXPECT_FALSE(hidden.Window().isVisible() || calculated.Window().isVisible());
+    EXPECT_EQ(hidden.Value(5), "");
+    EXPECT_EQ(calculated.Value(5), "2000");
+
+    const FormDriver modal = OpenForm("F_PIT37", "modalny", Ukryte | Modalne);
+    EXPECT_EQ(QApplication::activeModalWidget(), &modal.Window());
+    for (const FormDriver& form : {hidden, calculated, modal})
+        form.Window().ZamknijBezPytania();
+}
+
+TEST_F(FormWindows, TheMessageWindowFloatsOverAFormThatStandsAlone) {
+    PokazListeBledow(Frame.get());
+    const FormDriver alone = OpenForm("F_PIT37", "osobny", {});
+    alone.Document().Komunikaty.DopiszBlad("error", IdPola(44), tRodzajKomunikatu::Blad);
+    OdswiezListeBledow();
+    const auto* messages = Frame->findChild<QWidget*>("form_bledy");
+    ASSERT_TRUE(messages->isVisible());
+    EXPECT_EQ(messages->windowHandle()->transientParent(), alone.Window().windowHandle());
+    alone.Window().ZamknijBezPytania();
 }
 
 TEST_F(FormWindows, OnlyTheFirstOpensMaximized) {
