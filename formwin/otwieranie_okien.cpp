@@ -13,6 +13,26 @@
 
 namespace {
 
+enum class tTrybOkna { Mdi, Osobne, OsadzoneZRamka, OsadzoneBezRamki, Modalne };
+
+/// What the opening flags come to, given the windows that there are.
+struct tBlokOkna {
+    tBlokOkna(QWidget* rodzic, tFlagiOkna flagi) : Wlasciciel(rodzic) {
+        using enum tFlagaOkna;
+        if (flagi.testFlag(Mdi) && ObszarOkien())
+            Tryb = tTrybOkna::Mdi;
+        else if (flagi.testFlag(Osadzone) && rodzic)
+            Tryb = flagi.testFlag(ZRamka) ? tTrybOkna::OsadzoneZRamka : tTrybOkna::OsadzoneBezRamki;
+        else if (flagi.testFlag(Modalne))
+            Tryb = tTrybOkna::Modalne;
+        Pokazane = !flagi.testFlag(Ukryte) || Tryb == tTrybOkna::Mdi || Tryb == tTrybOkna::Modalne;
+    }
+
+    tTrybOkna Tryb = tTrybOkna::Osobne;
+    QWidget* Wlasciciel;
+    bool Pokazane = true;
+};
+
 /// The first step of a cascade that no window occupies, so that every title bar stays in sight.
 /// Sideways it steps less than a page's margin, which leaves nothing of the pages beneath to be drawn.
 QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
@@ -42,22 +62,31 @@ void UmiescWObszarze(TOknoFormularza& okno, QMdiArea& obszar) {
         okno.setWindowState(Qt::WindowMaximized);
 }
 
-void Osadz(TOknoFormularza& okno, QWidget& rodzic) {
+void Osadz(TOknoFormularza& okno, QWidget& rodzic, Qt::WindowFlags ramka) {
     okno.setParent(&rodzic);
-    okno.setWindowFlags(okno.Flagi().testFlag(tFlagaOkna::ZRamka) ? Qt::SubWindow : Qt::FramelessWindowHint);
+    okno.setWindowFlags(ramka);
     okno.setGeometry(rodzic.rect());
 }
 
-void UmiescOsobno(TOknoFormularza& okno, QWidget* wlasciciel) {
+void UmiescOsobno(TOknoFormularza& okno, QWidget* wlasciciel, Qt::WindowModality modalnosc) {
     okno.resize(okno.sizeHint().boundedTo(okno.screen()->availableSize()));
-    if (okno.Flagi().testFlag(tFlagaOkna::Modalne))
-        okno.setWindowModality(Qt::WindowModal);
+    okno.setWindowModality(modalnosc);
     if (DaneGlobalne().Maksymalizacja)
         okno.setWindowState(Qt::WindowMaximized);
     if (wlasciciel) {
         // Given a parent, the window would draw a title bar of its own inside the desktop's.
         okno.winId();
         okno.windowHandle()->setTransientParent(wlasciciel->window()->windowHandle());
+    }
+}
+
+void Umiesc(TOknoFormularza& okno, const tBlokOkna& blok) {
+    switch (blok.Tryb) {
+    case tTrybOkna::Mdi: UmiescWObszarze(okno, *ObszarOkien()); break;
+    case tTrybOkna::OsadzoneZRamka: Osadz(okno, *blok.Wlasciciel, Qt::SubWindow); break;
+    case tTrybOkna::OsadzoneBezRamki: Osadz(okno, *blok.Wlasciciel, Qt::FramelessWindowHint); break;
+    case tTrybOkna::Osobne: UmiescOsobno(okno, blok.Wlasciciel, Qt::NonModal); break;
+    case tTrybOkna::Modalne: UmiescOsobno(okno, blok.Wlasciciel, Qt::WindowModal); break;
     }
 }
 
@@ -73,22 +102,16 @@ TOknoFormularza* OtworzOknoFormularza(TCustomFormul* dokument, const QString& ty
         return nullptr;
     }
 
-    flagi.setFlag(tFlagaOkna::Mdi, flagi.testFlag(tFlagaOkna::Mdi) && ObszarOkien());
-    const bool pokaz = !flagi.testFlag(tFlagaOkna::Ukryte) || flagi.testAnyFlags(tFlagaOkna::Mdi | tFlagaOkna::Modalne);
-    if (pokaz || flagi.testFlag(tFlagaOkna::Oblicz))
+    const tBlokOkna blok(rodzic, flagi);
+    if (blok.Pokazane || flagi.testFlag(tFlagaOkna::Oblicz))
         dokument->ObliczPrzyOtwarciu();
 
-    auto* okno = new TOknoFormularza(*dokument, flagi);
-    if (flagi.testFlag(tFlagaOkna::Mdi))
-        UmiescWObszarze(*okno, *ObszarOkien());
-    else if (rodzic && flagi.testFlag(tFlagaOkna::Osadzone))
-        Osadz(*okno, *rodzic);
-    else
-        UmiescOsobno(*okno, rodzic);
+    auto* okno = new TOknoFormularza(*dokument, flagi.setFlag(tFlagaOkna::Mdi, blok.Tryb == tTrybOkna::Mdi));
+    Umiesc(*okno, blok);
     // Only now, or the title would be fitted to its bar anew at each step of the placing.
     UstawTytulOkien(dokument, tytul);
 
-    if (pokaz) {
+    if (blok.Pokazane) {
         okno->show();
         okno->Aktywuj();
     }

@@ -24,8 +24,8 @@ constexpr int marginesTekstu = 4;
 } // namespace
 
 Tform_nota::Tform_nota(QWidget* rodzic)
-    : QDialog(rodzic), wyborPola_(new TWyborPola("edit_nrPola", this)),
-      tekst_(new tEdit_formul(this)), typ_(new QGroupBox("Typ notatki:", this)),
+    : QDialog(rodzic), wyborPola_(new TWyborPola("edit_nrPola", this)), tekst_(new tEdit_formul(this)),
+      typ_(new QGroupBox("Typ notatki:", this)),
       tylkoTen_(new QRadioButton("&1. Tylko do edytowanego formularza", typ_)),
       wszystkie_(new QRadioButton("&2. Do wszystkich formularzy tego typu", typ_)),
       usun_(new QPushButton(Ikona("usun"), "&Usuń", this)) {

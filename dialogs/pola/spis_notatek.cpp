@@ -20,8 +20,7 @@ int PoleLinii(const QTreeWidgetItem* linia) {
 
 } // namespace
 
-Tform_spisNotatek::Tform_spisNotatek(QWidget* rodzic)
-    : QDialog(rodzic), listaNotatek_(new QTreeWidget(this)) {
+Tform_spisNotatek::Tform_spisNotatek(QWidget* rodzic) : QDialog(rodzic), listaNotatek_(new QTreeWidget(this)) {
     setWindowTitle("Lista notatek do formularza");
     SkalujOkno(*this);
 

@@ -20,7 +20,8 @@ public:
 
     /// Leaves the box empty for a field that it does not offer.
     void Wybierz(TNrPola klucz);
-    /// What the text names or numbers, offered or not; field 0 when it does neither. Without a document only a number will do.
+    /// What the text names or numbers, offered or not; field 0 when it does neither. Without a document only a number
+    /// will do.
     TNrPola Pole() const;
     /// The entry that the text names, or -1.
     int Pozycja() const { return findText(Tekst(), Qt::MatchFixedString); }

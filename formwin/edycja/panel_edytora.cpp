@@ -112,6 +112,7 @@ void TPanelEdytora::paintEvent(QPaintEvent*) {
     for (const tEdit_formul* edytor : edytory_.first(pola_.size())) {
         malarz.fillRect(nazwy + ramka, edytor->y(), width() - nazwy - 2 * ramka, edytor->height(), kolorTla);
         if (nazwy > 0)
-            malarz.drawText(odstepNazwy, edytor->y(), nazwy, edytor->height(), Qt::AlignVCenter, edytor->accessibleName());
+            malarz.drawText(odstepNazwy, edytor->y(), nazwy, edytor->height(), Qt::AlignVCenter,
+                            edytor->accessibleName());
     }
 }

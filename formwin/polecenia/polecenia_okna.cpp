@@ -31,7 +31,8 @@ QKeySequence Ctrl(int klawisz) {
 
 TPoleceniaOkna::TPoleceniaOkna(TOknoFormularza& okno)
     : okno_(okno), opisy_(new TOpisyPol(okno.Edycja())), menu_(new TMenuPolecen("&Formularz", &okno)),
-      panel_(new TPanelNarzedzi(okno.Widok())), przyciskStrony_(new TButtonNrStr(panel_)), strony_(new QActionGroup(menu_)) {
+      panel_(new TPanelNarzedzi(okno.Widok())), przyciskStrony_(new TButtonNrStr(panel_)),
+      strony_(new QActionGroup(menu_)) {
     menu_->setObjectName("formularz");
     DodajPoleceniaPol();
     menu_->addSeparator();

@@ -11,7 +11,9 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Opis = {.Symbol = "TRIAL", .Strony = {Strona({Sekcja("A. TRIAL", {Tekst(1, "Code"), Tekst(2, "Name")})})}},
         .Papier = {.Polozenia = {{0, 0}}, .PolozeniaNaArkuszu = {{0, 0}}},
         .SprawdzIOblicz = [](const tPytanieOPole&) {},
-        .ListaWyboru = [](const tOdczyt&,
-                          int field) { return field == 1 ? QStringList{"Jabłko=J", "Żyto=Z"} : QStringList(); },
+        .ListaWyboru =
+            [](const tOdczyt&, int field) {
+                return field == 1 ? QStringList{"Jabłko=J", "Żyto=Z"} : QStringList();
+            },
     };
 }
