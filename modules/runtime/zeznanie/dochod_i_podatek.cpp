@@ -127,7 +127,7 @@ void tRegulyZeznania::skladkaZdrowotna(tOsoba osoba, const tOdliczeniaOdPodatku&
 }
 
 void tRegulyZeznania::odliczeniaOdPodatku(tOsoba osoba, const tOdliczeniaOdPodatku& pola) {
-    const Real limit = nieujemna(kwota(pola.Podatek) - suma({pola.Skladka, pola.Skladka + 1}));
+    const Real limit = kwota(pola.Podatek) - suma({pola.Skladka, pola.Skladka + 1});
     const tInnyFormularz pitO = formularz(alias::pitO);
     if (!pitO.obecny())
         return SprawdzWpisaneOdliczenia(osoba, pola, limit);
@@ -139,7 +139,8 @@ void tRegulyZeznania::odliczeniaOdPodatku(tOsoba osoba, const tOdliczeniaOdPodat
 
     informacja("Skorygowano kwotę odliczeń z PIT-O " + Czyje(osoba) + " tak aby suma odliczeń z poz." +
                pola.SumaOdliczen + " podatku po odjęciu kwoty składek zdrowotnych.");
-    const Real zmniejszone = limit * osoby / razem;
+    // Contributions above the tax leave nothing to share out.
+    const Real zmniejszone = limit > 0 ? limit * osoby / razem : 0;
     if (dokument && zmniejszone > 0 && kwota(osoba == tOsoba::Podatnik ? pola.Przychod : pola.PrzychodMalzonka) == 0)
         uwaga("Nie wpisano przychodów " + Czyje(osoba) + pola.Spojnik + " w PIT-O wpisano odliczenia od podatku.");
     wynikBezZera(zmniejszone);
@@ -148,7 +149,7 @@ void tRegulyZeznania::odliczeniaOdPodatku(tOsoba osoba, const tOdliczeniaOdPodat
 void tRegulyZeznania::SprawdzWpisaneOdliczenia(tOsoba osoba, const tOdliczeniaOdPodatku& pola, Real limit) {
     const bool obie = kwota(pola.Odliczenia + 1) != 0;
     const Real ponad = nadwyzka(suma({pola.Odliczenia, pola.Odliczenia + 1}), limit);
-    if (ponad == 0 || obie != (osoba == tOsoba::Malzonek))
+    if (ponad == 0 || kwota(pole) <= 0 || obie != (osoba == tOsoba::Malzonek))
         return;
     const QString co = obie ? "Suma odliczeń z poz." + poz(pola.Odliczenia) + " i " : "Kwota odliczeń z poz.";
     ostrzezenie(co + poz() + " jest większa od kwoty podatku z poz." + poz(pola.Podatek) +
