@@ -23,6 +23,7 @@ constexpr std::array zeznania{
 };
 
 constexpr int cyfrRoku = 4;
+constexpr QLatin1StringView tytulPodatku("Podatek za rok ");
 
 /// A field of a further coupon that repeats the first one's.
 constexpr bool JestKopia(int pole) {
@@ -74,10 +75,13 @@ private:
             // A lone blank would pass for a name.
             const QString podatnik = zeznanie.teksty({pola.Nazwisko, pola.Imie});
             wynikTekst(podatnik.trimmed().isEmpty() ? QString() : podatnik);
-        } else if (pole == tytul.Pierwsza && !wypelniono(pole) && zeznanie.wypelniono(pola.Rok)) {
-            wynikTekst("Podatek za rok " + zeznanie.tekst(pola.Rok).left(cyfrRoku));
+        } else if (pole == tytul.Pierwsza && !WlasnyTytul() && zeznanie.wypelniono(pola.Rok)) {
+            wynikTekst(tytulPodatku + zeznanie.tekst(pola.Rok).left(cyfrRoku));
         }
     }
+
+    /// Any other title is the one made here, which must follow the return's year.
+    bool WlasnyTytul() const { return wypelniono(pole) && tekst(pole) != tytulPodatku + tekst(pole).right(cyfrRoku); }
 
     void SprawdzKompletnosc() {
         if (pole == odbiorca.Pierwsza && brakuje())

@@ -42,6 +42,8 @@ private:
     void SiegnijWstecz() {
         if (wsrod(zmienione, {24, 42, 45, 46, 47, 48, 49, 92, 97, 100, 105, 110, 115, 120, 125, 135, 297, 298, 299}))
             przelicz(6);
+        if (zmienione == 6)
+            przelicz(2);
         if (wsrod(zmienione, {138, 139}))
             przelicz(36);
         if (wsrod(zmienione, {154, 192}))

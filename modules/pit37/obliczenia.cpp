@@ -35,6 +35,8 @@ private:
     void SiegnijWstecz() {
         if (wsrod(zmienione, {24, 42, 43, 71, 76, 79, 84, 89}))
             przelicz(6);
+        if (zmienione == 6)
+            przelicz(2);
         if (wsrod(zmienione, {104, 117}))
             przelicz(36);
         if (wsrod(zmienione, {102, 103, 114, 115}))

@@ -32,6 +32,8 @@ constexpr int kilkaInwestycji = 2;
 
 constexpr tZakres danePodatnika{3, 14};
 constexpr tZakres daneMalzonka{15, 26};
+/// Filled in when the return was joint at the end of the last run.
+constexpr int pamiecWspolnego = 157;
 
 constexpr tPodzial odDochodu{.Calosc = 54,
                              .Pamiec = 151,
@@ -51,8 +53,10 @@ public:
     using tRegulyUlg::tRegulyUlg;
 
     void Oblicz() {
-        if (pole == 0 && wsrod(zmienione, {32, 33, 34}))
-            return przelicz(27, 30);
+        if (pole == 0)
+            return SiegnijWstecz();
+        if (pole == pamiecWspolnego)
+            return zmienTekst(wspolnie() ? "1" : "");
         if (pole == 1 || danePodatnika.Zawiera(pole))
             return DanePodatnika();
         if (pole == 2 || daneMalzonka.Zawiera(pole))
@@ -63,6 +67,13 @@ public:
     }
 
 private:
+    void SiegnijWstecz() {
+        if (wsrod(zmienione, {32, 33, 34}))
+            przelicz(27, 30);
+        if (wspolnie() != wypelniono(pamiecWspolnego))
+            przelicz(pamiecWspolnego);
+    }
+
     // clang-format off
     void BudynekNaWynajem() {
         switch (pole) {
@@ -129,8 +140,14 @@ private:
             uwaga("Nie wypełniono danych podatnika w poz." + poz() + " .");
     }
 
+    bool JestWZeznaniu() const {
+        return std::ranges::any_of(
+            zrodlaKopii(), [&](const tZrodloKopii& zrodlo) { return formularz(zrodlo.Alias).wypelniono(zrodlo.Pole); });
+    }
+
+    /// A return that has only just become joint is yet to take what was typed here, so its empty fields erase nothing.
     void DaneMalzonka() {
-        if (wspolnie())
+        if (wspolnie() && (wypelniono(pamiecWspolnego) || JestWZeznaniu()))
             przejmijZZeznania();
         if (BrakujeDanych() && DotyczyMalzonka())
             uwaga("Nie wypełniono danych małżonka poz." + poz() + " .");
