@@ -110,10 +110,10 @@ QString WithSeparators(QString text, QChar decimal, QChar thousands) {
 }
 
 QString WithoutDash(QString amount, QChar decimal) {
-    for (const QChar separator : {QChar(','), decimal}) {
-        const std::array<QChar, 2> dash{separator, '-'};
-        if (const qsizetype at = amount.indexOf(QStringView(dash)); at >= 0)
-            return amount.remove(at, dash.size());
+    for (qsizetype at = amount.indexOf('-', 1); at > 0; at = amount.indexOf('-', at + 1)) {
+        const QStringView rest = QStringView(amount).sliced(at + 1).trimmed();
+        if ((amount[at - 1] == ',' || amount[at - 1] == decimal) && (rest.isEmpty() || !rest.front().isDigit()))
+            amount.remove(--at, 2);
     }
     return amount;
 }

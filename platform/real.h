@@ -32,7 +32,8 @@ PLATFORM_API QString WithoutClosingZeros(QString text, QChar point = u'.');
 /// A text of FormatReal as people read it. A null `thousands` leaves the digits ungrouped.
 PLATFORM_API QString WithSeparators(QString text, QChar decimal, QChar thousands);
 
-/// Drops the first ",-" of an amount without grosze; failing that, the first `decimal` with a "-" after it.
+/// Drops each ",-", or `decimal` and "-", that ends an amount without grosze. One before a digit stays: it is a minus,
+/// and dropping it would join two numbers into one.
 PLATFORM_API QString WithoutDash(QString amount, QChar decimal);
 
 } // namespace platform

@@ -154,14 +154,14 @@ private:
     int dzialan_ = 0;
 };
 
-/// Forgives an operator struck twice and the ",-" of an amount without grosze.
+/// Forgives an operator struck twice.
 QString BezPowtorzen(QString wzor) {
     for (const QChar znak : QStringView(u"*+-/")) {
         const QString podwojony(2, znak);
         while (wzor.contains(podwojony))
             wzor.replace(podwojony, znak);
     }
-    return wzor.remove(",-").remove(".-");
+    return wzor;
 }
 
 QString BezOtoczenia(QString wzor) {
@@ -175,7 +175,8 @@ QString BezOtoczenia(QString wzor) {
 QString Uporzadkuj(const QString& tekst, bool przytnij) {
     if (tekst.size() > maxDlugoscWzoru)
         throw BladObliczen{"wzór jest zbyt długi"};
-    QString wzor = BezPowtorzen(tekst);
+    // The dash goes first, or it would swallow the minus of "100,--20".
+    QString wzor = BezPowtorzen(platform::WithoutDash(tekst, '.'));
     if (wzor.contains("[]") || wzor.contains("{}") || wzor.contains("()"))
         throw BladObliczen{bladSkladni};
     if (przytnij)

@@ -105,8 +105,8 @@ TEST(Numbers, ReadIntegers) {
 TEST(Numbers, ReadAmountsAsPeopleTypeThem) {
     const std::vector<std::tuple<QChar, QString, Real, bool>> cases{
         {' ', "1 234,50", 1234.5L, true}, {' ', "12,-", 12, true},         {' ', "-0.125", -0.125L, true},
-        {' ', "1.234,56", 0, false},      {' ', "2+2", 0, false},          {'.', "1.234", 1234, true},
-        {'.', "1.234.5", 1234.5L, true},  {'.', "1.234,50", 1234.5L, true}};
+        {' ', "1.234,56", 0, false},      {' ', "2+2", 0, false},          {' ', "100,-20", 0, false},
+        {'.', "1.234", 1234, true},       {'.', "1.234.5", 1234.5L, true}, {'.', "1.234,50", 1234.5L, true}};
     for (const auto& [thousands, text, value, correct] : cases) {
         SeparatoryLiczb().Thousands = thousands;
         EXPECT_EQ(KwotaZTekstu(text), value) << text.toStdString();

@@ -29,6 +29,7 @@ TEST(Conversions, WritesNumbers) {
 TEST(Conversions, ReadsAmountsAsTheyAreTyped) {
     const std::tuple<const char*, Real, int> cases[] = {
         {"1 234,-", 1234, 0},
+        {"100,-20", 0, 5},
         {"98765432101,23", 98765432101.23L, 0},
         {",", 0, 2},
         {"12,5 %", 12.5L, 0},
