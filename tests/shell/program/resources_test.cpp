@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <malloc.h>
+#include <numeric>
 
 using testing::IsEmpty;
 
@@ -57,7 +59,11 @@ public:
     EventLog() { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        Events << QDebug::toString(event->type()) + " to " + QDebug::toString(object);
+        // Qt's caches of fonts and pictures sweep themselves now and then.
+        const bool sweep = event->type() == QEvent::Timer && !object->parent() && !object->isWidgetType() &&
+                           !object->inherits("QTimer");
+        if (!sweep)
+            Events << QDebug::toString(event->type()) + " to " + QDebug::toString(object);
         return false;
     }
 
@@ -119,7 +125,9 @@ TEST_F(Resources, AnIdleProgramGetsNoEventsAndRunsNoTimers) {
 // VEXA_CYCLES=200 makes a long run of it.
 TEST_F(Resources, OpeningAndClosingASetLeavesNothingBehind) {
     constexpr int warmingCycles = 2;
-    constexpr qint64 toleratedBytes = 32 * 1024;
+    // Caches come and go by some tens of kilobytes, but a leak adds to every cycle.
+    constexpr qint64 toleratedInAll = 256 * 1024;
+    constexpr qint64 toleratedInEach = 1024;
     const int cycles = std::max(qEnvironmentVariableIntValue("VEXA_CYCLES"), 4);
 
     OpenAndLookAtEachForm().Fill(50, "52000");
@@ -129,12 +137,16 @@ TEST_F(Resources, OpeningAndClosingASetLeavesNothingBehind) {
     for (int cycle = 0; cycle < warmingCycles; ++cycle)
         ASSERT_NO_FATAL_FAILURE(OpenAndClose());
 
-    const qint64 bytes = AllocatedBytes();
     const qsizetype widgets = QApplication::allWidgets().size();
-    for (int cycle = 0; cycle < cycles; ++cycle)
+    QList<qint64> growths;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        const qint64 before = AllocatedBytes();
         ASSERT_NO_FATAL_FAILURE(OpenAndClose());
+        growths << AllocatedBytes() - before;
+    }
 
-    EXPECT_LT(AllocatedBytes() - bytes, toleratedBytes);
+    EXPECT_LT(std::ranges::min(growths), toleratedInEach);
+    EXPECT_LT(std::reduce(growths.begin(), growths.end()), toleratedInAll);
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
     EXPECT_EQ(platform::LiveBlockCount(), 0);
     EXPECT_THAT(LoadedModules(), IsEmpty());
