@@ -8,6 +8,7 @@
 #include "formwin/edycja/panel_pola.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/polecenia/polecenia_okna.h"
+#include "formwin/print/wydruk.h"
 #include "formwin/widok/widok_formularza.h"
 
 #include <QEvent>
@@ -152,8 +153,9 @@ void TPoleceniaPlansz::Wykonaj(const std::function<void()>& polecenie) {
     polecenie();
     if (!zywe || !okno_.Dokument())
         return;
-    // The form window's dialogs hand the keyboard back to the form window.
-    if (bylDialog_)
+    // The form window's dialogs hand the keyboard back to the form window. The print dialog outlasts its command,
+    // and must not be covered.
+    if (bylDialog_ && !MaWydruk(okno_.Dokument()))
         plansze_.activateWindow();
     if (pola_)
         pola_->Odswiez();

@@ -1,6 +1,8 @@
 #include "arvlib/core/slownik.h"
 #include "boards_fixture.h"
 #include "formdoc/dokument/formularze.h"
+#include "formwin/print/wydruk.h"
+#include "formwin/widok/widok_formularza.h"
 #include "platform/clock.h"
 
 #include <QAction>
@@ -118,6 +120,37 @@ TEST_F(Filling, TheMenuOpensTheFormWindowsDialogsAndGetsTheKeyboardBack) {
         EXPECT_TRUE(opened);
         EXPECT_EQ(QApplication::focusWidget(), Control(44));
     }
+}
+
+TEST_F(Filling, ThePrintDialogStaysOverTheBoardsAfterAQuestion) {
+    Form.Document().SprawdzPrzedWydrukiem();
+    Settle();
+    Boards().Aktywuj();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Boards()));
+
+    // The question about the empty positions needs a box of its own: only that blocks the boards.
+    const platform::MessageHandler previous = platform::SetMessageHandler([](const platform::Message&) {
+        QDialog box;
+        box.setModal(true);
+        box.show();
+        return Answer::Yes;
+    });
+    PressKey(Qt::CTRL | Qt::Key_W);
+    platform::SetMessageHandler(previous);
+    EXPECT_TRUE(MaWydruk(&Form.Document()));
+    EXPECT_NE(QApplication::activeWindow(), &Boards());
+    ZamknijWydrukFormularza(&Form.Document());
+}
+
+TEST_F(Filling, TheMenuOffersToUnlockOnlyAReadOnlyForm) {
+    QAction* unlock = Boards().findChild<QAction*>("Odblokujedycje");
+    EXPECT_FALSE(unlock->isVisible());
+    Form.Window().Widok().UstawEdycje(false);
+    ASSERT_TRUE(unlock->isVisible());
+    unlock->trigger();
+    Settle();
+    EXPECT_TRUE(Form.Window().Widok().Interaktywny());
+    EXPECT_FALSE(unlock->isVisible());
 }
 
 TEST_F(Filling, TabPassesOverACalculatedFieldWhichIsSilver) {

@@ -71,16 +71,21 @@ TEST_F(Calculator, GivesTheDeductionToTheAnnexAndTheReturnAtOnce) {
 }
 
 TEST_F(Calculator, IsLoadedAtFirstUseGoesWithTheFormAndFindsItsAmountsAgain) {
-    for (const auto& [before, typed, deduction] : {std::tuple{"", "234", "100,00"}, {"234", "334", "200,00"}}) {
+    struct Round {
+        const char* Before;
+        const char* Typed;
+        const char* Deduction;
+    };
+    for (const Round& round : {Round{"", "234", "100,00"}, Round{"234", "334", "200,00"}}) {
         EXPECT_FALSE(Loaded());
         InCalculator(16, [&](QDialog& dialog) {
-            EXPECT_EQ(Text(dialog, "k3"), before);
-            TypeOver(dialog, "k3", typed);
+            EXPECT_EQ(Text(dialog, "k3"), round.Before);
+            TypeOver(dialog, "k3", round.Typed);
             dialog.grab(); // painting fills the caches that outlive the library
             Accept(dialog);
         });
         EXPECT_TRUE(Loaded());
-        EXPECT_EQ(Annex.Value(27), deduction);
+        EXPECT_EQ(Annex.Value(27), round.Deduction);
 
         ASSERT_TRUE(ZapiszOkno(&Return.Window()));
         ASSERT_TRUE(ZamknijWszystkieOkna());
@@ -124,7 +129,7 @@ TEST_F(Calculator, AsksBeforeItChangesAPrintedOrReadOnlyForm) {
     EXPECT_EQ(Annex.Value(16), "");
     EXPECT_TRUE(Annex.Document().BylWydruk());
 
-    Annex.Window().Widok().UstawInteraktywny(false);
+    Annex.Window().Widok().UstawEdycje(false);
     Messages.WillAnswer(platform::Answer::Yes);
     Messages.WillAnswer(platform::Answer::Yes);
     Enter(16, {{"kBezLim", "50"}});
