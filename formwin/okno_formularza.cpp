@@ -1,6 +1,7 @@
 #include "formwin/okno_formularza.h"
 
 #include "arvlib/controls/ikony.h"
+#include "arvlib/controls/okna.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/zestaw/zestaw_formul.h"
@@ -76,8 +77,7 @@ TCustomFormul* TOknoFormularza::Dokument() const {
 }
 
 QRect TOknoFormularza::ObszarPaneluNarzedzi() const {
-    const QWidget& panel = polecenia_->PanelNarzedzi();
-    return {panel.mapToGlobal(QPoint()), panel.size()};
+    return NaEkranie(polecenia_->PanelNarzedzi());
 }
 
 QSize TOknoFormularza::sizeHint() const {

@@ -33,7 +33,10 @@ struct tBlokOkna {
     bool Pokazane = true;
 };
 
-/// The first step of a cascade that no window occupies, so that every title bar stays in sight.
+/// The title bars of a cascade may take this share of the height; further windows only step sideways.
+constexpr qreal miejsceNaTytuly = 0.18;
+
+/// The first step of a cascade that no window occupies.
 /// Sideways it steps less than a page's margin, which leaves nothing of the pages beneath to be drawn.
 QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
     const int krok = nowe.contentsMargins().top();
@@ -42,8 +45,8 @@ QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
                                    [&](const QMdiSubWindow* okno) { return okno != &nowe && okno->pos() == rog; });
     };
     QPoint rog;
-    while (zajety(rog) && rog.y() < obszar.height() / 2)
-        rog += {krok / 2, krok};
+    while (zajety(rog) && rog.x() < obszar.width() / 2)
+        rog += {krok / 2, rog.y() + krok <= obszar.height() * miejsceNaTytuly ? krok : 0};
     return rog;
 }
 

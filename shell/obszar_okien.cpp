@@ -1,9 +1,8 @@
 #include "shell/obszar_okien.h"
 
-#include "platform/fonts.h"
+#include "shell/napisy.h"
 
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMdiSubWindow>
 
@@ -12,34 +11,15 @@
 
 namespace {
 
-QLabel* NowyBaner(QWidget* rodzic) {
-    constexpr int wysokoscPisma = 27;
-    QFont czcionka(platform::FontFamily("Arial CE"));
-    czcionka.setPixelSize(wysokoscPisma);
-    czcionka.setBold(true);
-
-    auto* baner = new QLabel(rodzic);
-    baner->setObjectName("label_edycjaDla");
-    baner->setFont(czcionka);
-    baner->setTextFormat(Qt::PlainText);
-    baner->setAlignment(Qt::AlignCenter);
-    baner->setWordWrap(true);
-    QPalette kolory = rodzic->palette();
-    kolory.setColor(QPalette::WindowText, Qt::darkGray);
-    baner->setPalette(kolory);
-
-    auto* cien = new QGraphicsDropShadowEffect(baner);
-    cien->setOffset(1);
-    cien->setBlurRadius(0);
-    cien->setColor(Qt::white);
-    baner->setGraphicsEffect(cien);
-    baner->hide();
-    return baner;
-}
+constexpr int pismoBanera = 27;
 
 } // namespace
 
-TObszarOkien::TObszarOkien(QWidget* rodzic) : QMdiArea(rodzic), baner_(NowyBaner(viewport())) {
+TObszarOkien::TObszarOkien(QWidget* rodzic)
+    : QMdiArea(rodzic), baner_(NapisZCieniem({}, pismoBanera, Qt::darkGray, Qt::white)) {
+    viewport()->setObjectName("panel_edycjaDla");
+    baner_->setObjectName("label_edycjaDla");
+    baner_->hide();
     (new QVBoxLayout(viewport()))->addWidget(baner_);
 }
 

@@ -60,6 +60,7 @@ TVexaARV::TVexaARV() : obszar_(new TObszarOkien(this)), strony_(ZnajdzStronyStar
     setObjectName("VexaARV");
     setWindowTitle(NazwaProgramu());
     setCentralWidget(obszar_);
+    menuBar()->setObjectName("MainMenu1");
     UstawKontekstPomocy(*this, kontekstPomocy);
 
     ZbudujMenuPlikow();

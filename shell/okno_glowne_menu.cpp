@@ -12,16 +12,25 @@
 #include "formwin/polecenia/polecenia_schowka.h"
 #include "shell/obszar_okien.h"
 #include "shell/okienka/o_programie.h"
+#include "shell/otwieranie/okna_dokumentow.h"
 #include "shell/otwieranie/okno_otworz.h"
 
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr int kontekstSpisuTresci = 100;
 constexpr int kontekstCzyWiesz = 110;
 constexpr int oknaZNumerem = 9;
+
+bool JestOknemZalacznika(const QMdiSubWindow* okno) {
+    const auto* formularz = qobject_cast<const TOknoFormularza*>(okno);
+    return formularz && JestZalacznikiem(formularz->Dokument());
+}
 
 } // namespace
 
@@ -83,10 +92,12 @@ void TVexaARV::ZbudujMenuOkien() {
 
 void TVexaARV::DodajListeOkien(QMenu& menu) {
     menu.addSeparator();
+    QList<QMdiSubWindow*> okna = obszar_->subWindowList();
+    okna.removeIf([](const QWidget* okno) { return okno->isHidden(); });
+    // However many annexes there are, their return has a key.
+    std::ranges::stable_partition(okna, std::not_fn(JestOknemZalacznika));
     int numer = 0;
-    for (QMdiSubWindow* okno : obszar_->subWindowList()) {
-        if (okno->isHidden())
-            continue;
+    for (QMdiSubWindow* okno : okna) {
         const QString klawisz = ++numer <= oknaZNumerem ? "&" : "";
         QAction* akcja =
             menu.addAction(klawisz + QString::number(numer) + ' ' + okno->windowTitle().replace('&', "&&"));

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -24,6 +26,17 @@ QWidget* AktywneOkno() {
             return okno;
     }
     return nullptr;
+}
+
+QRect NaEkranie(const QWidget& kontrolka) {
+    return {kontrolka.mapToGlobal(QPoint()), kontrolka.size()};
+}
+
+void WysrodkujNaEkranie(QWidget& okno) {
+    if (okno.layout())
+        okno.layout()->activate();
+    const QScreen* ekran = (okno.parentWidget() ? *okno.parentWidget() : okno).screen();
+    okno.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, okno.size(), ekran->availableGeometry()));
 }
 
 void PokazBezAktywacji(QWidget& okno) {

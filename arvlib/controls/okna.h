@@ -12,6 +12,12 @@ class QDialogButtonBox;
 /// The window that a new dialog or message should stand over; null when none is shown.
 QWidget* AktywneOkno();
 
+/// A control's rectangle in the desktop's pixels.
+QRect NaEkranie(const QWidget& kontrolka);
+
+/// Puts a window whose controls are laid out in the middle of its owner's screen.
+void WysrodkujNaEkranie(QWidget& okno);
+
 /// Shows a window and leaves the keyboard where it is.
 void PokazBezAktywacji(QWidget& okno);
 

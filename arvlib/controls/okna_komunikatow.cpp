@@ -22,6 +22,7 @@ using platform::MessageKind;
 namespace {
 
 constexpr QSize rozmiarIkony(32, 32);
+constexpr int najmniejszaSzerokosc = 220;
 
 QIcon IkonaKomunikatu(MessageKind rodzaj) {
     switch (rodzaj) {
@@ -29,6 +30,14 @@ QIcon IkonaKomunikatu(MessageKind rodzaj) {
     case MessageKind::Warning: return Ikona("ostrzezenie");
     case MessageKind::Error: return Ikona("blad");
     default: return Ikona("informacja");
+    }
+}
+
+QIcon IkonaOdpowiedzi(Answer odpowiedz) {
+    switch (odpowiedz) {
+    case Answer::No: return Ikona("zamknij");
+    case Answer::Cancel: return Ikona("anuluj");
+    default: return Ikona("ok");
     }
 }
 
@@ -65,7 +74,9 @@ Answer PokazKomunikat(const platform::Message& komunikat) {
     okno->setTextFormat(Qt::PlainText);
     okno->setText(QString(komunikat.Text).replace("\r\n", "\n"));
     for (const Answer odpowiedz : odpowiedzi)
-        okno->addButton(Przycisk(odpowiedz));
+        okno->addButton(Przycisk(odpowiedz))->setIcon(IkonaOdpowiedzi(odpowiedz));
+    // A short message alone would leave the title bar no room for its caption.
+    okno->findChild<QDialogButtonBox*>()->setMinimumWidth(najmniejszaSzerokosc);
     okno->setDefaultButton(Przycisk(odpowiedzi.front()));
     okno->setEscapeButton(Przycisk(rezygnacja));
     if (komunikat.HelpContext != 0)

@@ -42,6 +42,7 @@ TformHTML::TformHTML(Rodzaj rodzaj, QWidget* rodzic) : QDialog(rodzic), rodzaj_(
     uklad->addWidget(ZbudujPasek());
     uklad->addWidget(widok_);
     resize(rozmiarOkna.boundedTo(screen()->availableSize()));
+    WysrodkujNaEkranie(*this);
 }
 
 TformHTML::~TformHTML() {

@@ -61,10 +61,14 @@ public:
           zestaw_(OtwartyZestaw(wybor.Numer, wybor.Zeznanie)) {}
 
     TZestawFormul* Wykonaj() {
-        if (!(zestaw_ ? ZatwierdzEdycje() : ZamknijInneZestawy() && WczytajZestaw()))
+        const bool bylOtwarty = zestaw_ != nullptr;
+        if (!(bylOtwarty ? ZatwierdzEdycje() : ZamknijInneZestawy() && WczytajZestaw()))
             return nullptr;
         for (TFormularz* dokument : zestaw_->DokumentyZestawu())
             dokument->ObliczPrzyOtwarciu();
+        // The year that a new return fills in by itself is no work to ask about at closing.
+        if (!bylOtwarty && !zestaw_->Glowny()->ZBazy)
+            zestaw_->Glowny()->Dane().Zmieniony = false;
         OdlaczNiewybrane();
         DolaczWybrane();
 

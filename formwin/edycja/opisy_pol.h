@@ -15,6 +15,8 @@ public:
     /// The menu item and the panel's close button.
     void Przelacz();
 
+    TPanelOpisu& Panel() const { return *panel_; }
+
 private:
     bool OpisWidoczny() const;
     void Pokaz();

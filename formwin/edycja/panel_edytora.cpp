@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +20,8 @@ constexpr int najnizszyWiersz = 16;
 /// The room for the text, in heights of its line.
 constexpr int wygodnaDlugosc = 8;
 constexpr int najkrotszaDlugosc = 2;
+/// How far an amount's "zł, gr" reaches past its field, in the same measure.
+constexpr qreal dlugoscJednostki = 1.4;
 constexpr int odstepNazwy = 3;
 
 QFont CzcionkaWiersza(int wysokosc) {
@@ -79,7 +82,11 @@ void TPanelEdytora::Uloz(const QRect& pole, int iloscLinii) {
     // The buttons take their room from a wide field, and stand beside a narrow one.
     const int tekst =
         std::max({pole.width() - przyciski, std::min(pole.width(), wygodnaDlugosc * linia), najkrotszaDlugosc * linia});
-    const QSize wnetrze(tekst + przyciski, wierszy * (wiersz + ramka) - ramka);
+    // A panel that is wider than its field covers the unit beside it whole.
+    const int szerokosc = tekst + przyciski > pole.width()
+                              ? std::max(tekst + przyciski, pole.width() + qCeil(dlugoscJednostki * linia))
+                              : pole.width();
+    const QSize wnetrze(szerokosc, wierszy * (wiersz + ramka) - ramka);
     setFont(CzcionkaWiersza(linia));
     const QMargins brzegi = otoczka + QMargins(SzerokoscNazw(), 0, 0, 0);
     setGeometry(QRect(pole.topLeft(), wnetrze).marginsAdded(brzegi));
@@ -87,9 +94,9 @@ void TPanelEdytora::Uloz(const QRect& pole, int iloscLinii) {
     for (int i = 0; i < wierszy; ++i) {
         const int gora = brzegi.top() + i * (wiersz + ramka);
         edytory_[i]->UstawWielowierszowy(wierszy == 1 && iloscLinii > 1);
-        edytory_[i]->setGeometry(brzegi.left(), gora, wnetrze.width() - (i == biezacy_ ? przyciski : 0), wiersz);
+        edytory_[i]->setGeometry(brzegi.left(), gora, i == biezacy_ ? tekst : szerokosc, wiersz);
         if (i == biezacy_)
-            UlozPrzyciski({brzegi.left() + wnetrze.width(), gora}, linia);
+            UlozPrzyciski({brzegi.left() + szerokosc, gora}, linia);
     }
     // Another stack of the same size has other names.
     update();

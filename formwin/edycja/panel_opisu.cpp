@@ -1,6 +1,7 @@
 #include "formwin/edycja/panel_opisu.h"
 
 #include "arvlib/controls/ikony.h"
+#include "arvlib/controls/okna.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,10 +72,10 @@ void TPanelOpisu::Pokaz(const QString& opis, const QRect& edytor) {
 
 void TPanelOpisu::UstawObok(const QRect& edytor) {
     const QSize miejsce = parentWidget()->size();
-    const int ponizej = edytor.y() + edytor.height() + odstepOdEdytora;
-    const int powyzej = edytor.y() - height() - odstepOdEdytora;
-    move(std::max(0, std::min(edytor.x(), miejsce.width() - width())),
-         ponizej + height() <= miejsce.height() ? ponizej : powyzej);
+    move(std::max(0, std::min(edytor.x(), miejsce.width() - width())), edytor.y() + edytor.height() + odstepOdEdytora);
+    if (geometry().bottom() >= miejsce.height() ||
+        (przeszkoda_ && NaEkranie(*przeszkoda_).intersects(NaEkranie(*this))))
+        move(x(), edytor.y() - height() - odstepOdEdytora);
 }
 
 void TPanelOpisu::mousePressEvent(QMouseEvent* zdarzenie) {

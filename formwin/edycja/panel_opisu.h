@@ -14,6 +14,9 @@ public:
     /// Shows the text below the editor, or above it where there is no room below.
     void Pokaz(const QString& opis, const QRect& edytor);
 
+    /// A control that floats over the page and would hide the description.
+    void Omijaj(const QWidget& przeszkoda) { przeszkoda_ = &przeszkoda; }
+
     /// Keeps its place beside an editor that has moved.
     void UstawObok(const QRect& edytor);
 
@@ -27,5 +30,6 @@ protected:
 
 private:
     QLabel* etykieta_;
+    const QWidget* przeszkoda_ = nullptr;
     QPoint uchwyt_; ///< where the mouse holds the panel
 };

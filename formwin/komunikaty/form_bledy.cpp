@@ -13,6 +13,7 @@
 #include "formwin/komunikaty/okno_bledow.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
+#include "formwin/widok/widok_formularza.h"
 #include "platform/message_box.h"
 
 #include <QApplication>
@@ -99,11 +100,10 @@ QLayout* Tform_bledy::ZbudujPanel() {
 
 void Tform_bledy::PolaczZdarzenia() {
     connect(&sledzenie_, &QTimer::timeout, this, &Tform_bledy::Sledz);
-    for (const auto sygnal :
-         {&TZdarzeniaOkien::Aktywowano, &TZdarzeniaOkien::ZmienionoTytul, &TZdarzeniaOkien::ZmienionoStan})
+    for (const auto sygnal : {&TZdarzeniaOkien::Aktywowano, &TZdarzeniaOkien::ZmienionoTytul})
         connect(&ZdarzeniaOkien(), sygnal, this, &Tform_bledy::ZaplanujSledzenie);
     connect(&ZdarzeniaOkien(), &TZdarzeniaOkien::Zamknieto, this, &Tform_bledy::ZaplanujSledzenie);
-    connect(&ZdarzeniaOkien(), &TZdarzeniaOkien::ZmienionoStan, this, [this] { zmienionyUklad_ = true; });
+    connect(&ZdarzeniaOkien(), &TZdarzeniaOkien::ZmienionoStan, this, &Tform_bledy::PoZmianieUkladu);
     connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState stan) {
         aplikacjaAktywna_ = stan == Qt::ApplicationActive;
         ZaplanujSledzenie();
@@ -112,7 +112,11 @@ void Tform_bledy::PolaczZdarzenia() {
 
     connect(lista_, &QListWidget::itemSelectionChanged, this,
             [this] { skok_->setEnabled(lista_->Wybrany().has_value()); });
-    connect(lista_, &QListWidget::itemActivated, this, &Tform_bledy::SkoczDoPola);
+    connect(lista_, &QListWidget::itemActivated, this, [this](QListWidgetItem* wiersz) {
+        // The keyboard starts on the first line without selecting it.
+        wiersz->setSelected(true);
+        SkoczDoPola();
+    });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &Tform_bledy::PokazMenu);
 }
@@ -146,8 +150,16 @@ void Tform_bledy::ZaplanujSledzenie() {
         sledzenie_.start();
 }
 
+void Tform_bledy::PoZmianieUkladu() {
+    zmienionyUklad_ = true;
+    ZaplanujSledzenie();
+}
+
 void Tform_bledy::Sledz() {
     okno_ = BiezaceOknoFormularza();
+    disconnect(zmianaSkali_);
+    if (okno_)
+        zmianaSkali_ = connect(&okno_->Widok(), &TWidokFormularza::ZmianaSkali, this, &Tform_bledy::PoZmianieUkladu);
     UstawDokument(okno_ ? okno_->Dokument() : nullptr);
     const bool zmiana = WypelnijListe();
     // Closing this window clears the flag, so a set one means a new check before printing.

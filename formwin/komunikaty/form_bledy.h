@@ -30,6 +30,7 @@ private:
     void PolaczZdarzenia();
     void PokazMenu(const QPoint& punkt);
     void SkoczDoPola();
+    void PoZmianieUkladu();
 
     void UstawDokument(TCustomFormul* dokument);
     /// Answers whether the list is another than it was.
@@ -46,9 +47,10 @@ private:
     QTimer sledzenie_;
 
     QPointer<TOknoFormularza> okno_;
+    QMetaObject::Connection zmianaSkali_; ///< of that window
     TCustomFormul* dokument_ = nullptr;
     bool maMiejsce_ = false;
-    bool zmienionyUklad_ = false; ///< a form window was maximized or restored
+    bool zmienionyUklad_ = false; ///< a form window was maximized, restored or zoomed
     bool zamknieteRecznie_ = false;
     bool aplikacjaAktywna_ = true;
 };

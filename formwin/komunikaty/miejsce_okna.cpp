@@ -1,5 +1,6 @@
 #include "formwin/komunikaty/miejsce_okna.h"
 
+#include "arvlib/controls/okna.h"
 #include "formwin/okno_formularza.h"
 
 #include <QScreen>
@@ -12,10 +13,6 @@ constexpr QSize najwiekszeObok(440, 420);
 constexpr int najmniejszaSzerokosc = 230;
 constexpr QSize rozmiarNaStronie(490, 160);
 constexpr int odstep = 8;
-
-QRect NaEkranie(const QWidget& kontrolka) {
-    return {kontrolka.mapToGlobal(QPoint()), kontrolka.size()};
-}
 
 } // namespace
 

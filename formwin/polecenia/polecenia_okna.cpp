@@ -6,6 +6,7 @@
 #include "formwin/boards/okno_plansz.h"
 #include "formwin/edycja/edycja_pol.h"
 #include "formwin/edycja/opisy_pol.h"
+#include "formwin/edycja/panel_opisu.h"
 #include "formwin/edycja/pomoc_pola.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/polecenia/panel_narzedzi.h"
@@ -43,6 +44,7 @@ TPoleceniaOkna::TPoleceniaOkna(TOknoFormularza& okno)
     DodajPoleceniaFormularza();
     UstawPanelNarzedzi();
     DodajPrzyciskiPola(okno);
+    opisy_->Panel().Omijaj(*panel_);
 
     QWidget* strona = okno.Widok().viewport();
     okno.Widok().setContextMenuPolicy(Qt::CustomContextMenu);

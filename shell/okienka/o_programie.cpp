@@ -5,6 +5,7 @@
 #include "dialogs/strony_informacyjne.h"
 #include "formdoc/program/dane_globalne.h"
 #include "platform/fonts.h"
+#include "shell/napisy.h"
 #include "shell/okienka/okno_edycji.h"
 #include "shell/okienka/producent.h"
 
@@ -113,7 +114,9 @@ class Tform_info : public QDialog {
 public:
     explicit Tform_info(QWidget* rodzic) : QDialog(rodzic) {
         setWindowTitle("O programie");
+        setFont(Pogrubiona());
         auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok);
+        przyciski->button(QDialogButtonBox::Ok)->setIcon(Ikona("ok"));
         connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(przyciski->addButton("&Adresy", QDialogButtonBox::ActionRole), &QPushButton::clicked, PokazAdresy);
 
@@ -126,6 +129,7 @@ public:
         uklad->addSpacing(odstep);
         uklad->addWidget(przyciski);
         przyciski->button(QDialogButtonBox::Ok)->setFocus();
+        WysrodkujNaEkranie(*this);
     }
 };
 

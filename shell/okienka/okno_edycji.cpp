@@ -1,5 +1,6 @@
 #include "shell/okienka/okno_edycji.h"
 
+#include "arvlib/controls/ikony.h"
 #include "arvlib/controls/okna.h"
 #include "arvlib/core/archiwum_hta.h"
 #include "dialogs/pomoc/widok_stron.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -23,6 +25,11 @@ namespace {
 constexpr std::chrono::seconds czasPokazu{5};
 constexpr int szerokoscStrony = 400;
 constexpr int pismoStrony = 12;
+
+/// These keys are meant for the window in front, and would close or confirm the dialog behind it.
+bool TylkoZamyka(const QKeyEvent& klawisz) {
+    return QList<int>{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(klawisz.key());
+}
 
 class Tform_EdycjaDla : public QDialog {
 public:
@@ -36,32 +43,31 @@ public:
         auto* uklad = new QVBoxLayout(this);
         uklad->setSizeConstraint(QLayout::SetFixedSize);
         uklad->addWidget(widok_);
-        if (oProgramie) {
-            auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok);
-            przyciski->setCenterButtons(true);
-            connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-            uklad->addWidget(przyciski);
-        } else {
-            auto* zegar = new QTimer(this);
-            zegar->callOnTimeout(this, &QDialog::accept);
-            zegar->start(czasPokazu);
-        }
+        if (oProgramie)
+            DodajPrzycisk();
+        else
+            UstapPracy();
+        WysrodkujNaEkranie(*this);
     }
 
 protected:
-    void keyPressEvent(QKeyEvent*) override { accept(); }
+    void keyPressEvent(QKeyEvent* klawisz) override {
+        accept();
+        if (adresatKlawiszy_ && !TylkoZamyka(*klawisz))
+            QApplication::postEvent(adresatKlawiszy_, klawisz->clone());
+    }
 
     void mousePressEvent(QMouseEvent* zdarzenie) override {
         if (zdarzenie->button() == Qt::LeftButton)
             accept();
     }
 
-    /// A click on the page closes the window too, unless it hits a link.
+    /// Any click closes the window, unless it hits a link on the page.
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-        if (obiekt != widok_->viewport() || zdarzenie->type() != QEvent::MouseButtonPress)
-            return QDialog::eventFilter(obiekt, zdarzenie);
+        if (zdarzenie->type() != QEvent::MouseButtonPress || !obiekt->isWidgetType() || !isVisible())
+            return false;
         auto* klikniecie = static_cast<QMouseEvent*>(zdarzenie);
-        if (widok_->anchorAt(klikniecie->pos()).isEmpty())
+        if (obiekt != widok_->viewport() || widok_->anchorAt(klikniecie->pos()).isEmpty())
             mousePressEvent(klikniecie);
         return false;
     }
@@ -76,6 +82,28 @@ protected:
     }
 
 private:
+    void DodajPrzycisk() {
+        auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok);
+        przyciski->setCenterButtons(true);
+        przyciski->button(QDialogButtonBox::Ok)->setIcon(Ikona("ok"));
+        connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        layout()->addWidget(przyciski);
+    }
+
+    /// At start the window goes by itself, and costs the person who does not wait for that no key and no click.
+    void UstapPracy() {
+        auto* zegar = new QTimer(this);
+        zegar->callOnTimeout(this, &QDialog::accept);
+        zegar->start(czasPokazu);
+
+        qApp->installEventFilter(this);
+        adresatKlawiszy_ = QApplication::focusWidget();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* kontrolka) {
+            if (kontrolka && kontrolka->window() != this)
+                adresatKlawiszy_ = kontrolka;
+        });
+    }
+
     void PrzygotujWidok() {
         widok_->setFont(QFont(platform::FontFamily("Times New Roman CE"), pismoStrony));
         widok_->setFocusPolicy(Qt::NoFocus);
@@ -90,6 +118,7 @@ private:
     }
 
     TWidokStron* widok_;
+    QPointer<QWidget> adresatKlawiszy_; ///< what would have the keyboard without this window
 };
 
 QPointer<Tform_EdycjaDla> oknoEdycji;

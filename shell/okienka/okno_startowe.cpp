@@ -1,16 +1,15 @@
 #include "shell/okienka/okno_startowe.h"
 
 #include "arvlib/controls/ikony.h"
-#include "platform/fonts.h"
+#include "arvlib/controls/okna.h"
+#include "shell/napisy.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 
@@ -21,21 +20,8 @@ constexpr int pismoTekstu = 13;
 constexpr QColor goraTla{0x1B, 0x44, 0x78};
 constexpr QColor dolTla{0x0A, 0x1B, 0x33};
 
-QLabel* NapisZCieniem(const QString& tekst, int wysokosc) {
-    auto* napis = new QLabel(tekst);
-    napis->setAlignment(Qt::AlignCenter);
-    napis->setWordWrap(true);
-    napis->setTextFormat(Qt::PlainText);
-    QFont czcionka(platform::FontFamily("Arial CE"), -1, QFont::Bold);
-    czcionka.setPixelSize(wysokosc);
-    napis->setFont(czcionka);
-
-    auto* cien = new QGraphicsDropShadowEffect(napis);
-    cien->setColor(Qt::blue);
-    cien->setOffset(1);
-    cien->setBlurRadius(0);
-    napis->setGraphicsEffect(cien);
-    return napis;
+QLabel* Napis(const QString& tekst, int wysokosc) {
+    return NapisZCieniem(tekst, wysokosc, Qt::cyan, Qt::blue);
 }
 
 class Tform_start : public QFrame {
@@ -44,13 +30,12 @@ public:
         setWindowTitle("Start");
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setFixedSize(rozmiarOkna);
-        move(screen()->availableGeometry().center() - rect().center());
+        WysrodkujNaEkranie(*this);
 
         QLinearGradient tlo(0, 0, 0, height());
         tlo.setStops({{0, goraTla}, {1, dolTla}});
         QPalette kolory = palette();
         kolory.setBrush(QPalette::Window, tlo);
-        kolory.setColor(QPalette::WindowText, Qt::cyan);
         setPalette(kolory);
 
         auto* rysunek = new QLabel;
@@ -58,11 +43,11 @@ public:
         TekstUruchom->setObjectName("TekstUruchom");
         auto* uklad = new QVBoxLayout(this);
         uklad->addWidget(rysunek, 1, Qt::AlignCenter);
-        uklad->addWidget(NapisZCieniem("Formularze ARV", pismoNazwy));
+        uklad->addWidget(Napis("Formularze ARV", pismoNazwy));
         uklad->addWidget(TekstUruchom);
     }
 
-    QLabel* const TekstUruchom = NapisZCieniem("Uruchamianie", pismoTekstu);
+    QLabel* const TekstUruchom = Napis("Uruchamianie", pismoTekstu);
 };
 
 QPointer<Tform_start> oknoStartowe;

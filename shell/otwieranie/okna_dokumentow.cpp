@@ -9,10 +9,6 @@
 
 namespace {
 
-bool JestZalacznikiem(const TFormularz& dokument) {
-    return !ZestawFormularza(&dokument)->CzyGlowny(&dokument);
-}
-
 /// Answers false for a document that has a window already, which then only gets its present description.
 bool DajOkno(TFormularz& dokument) {
     if (!ZnajdzOknoFormularza(&dokument))
@@ -23,13 +19,18 @@ bool DajOkno(TFormularz& dokument) {
 
 } // namespace
 
+bool JestZalacznikiem(const TCustomFormul* dokument) {
+    const TZestawFormul* zestaw = ZestawFormularza(dokument);
+    return zestaw && !zestaw->CzyGlowny(dokument);
+}
+
 void OtworzZestawWOknach(const tWyborZestawu& wybor) {
     const KursorNaCzas klepsydra;
     bool nowyZalacznik = false;
     const tOknaZestawu okna{
         .Zamknij = [](TFormularz& dokument) { return ZamknijFormularz(&dokument); },
         .ZatwierdzEdycje = [](TFormularz& dokument) { return ZatwierdzEdycjeOkien(&dokument, true); },
-        .Otworz = [&](TFormularz& dokument) { nowyZalacznik |= JestZalacznikiem(dokument) && DajOkno(dokument); },
+        .Otworz = [&](TFormularz& dokument) { nowyZalacznik |= JestZalacznikiem(&dokument) && DajOkno(dokument); },
     };
     const TZestawFormul* zestaw = OtworzZestaw(wybor, okna);
 

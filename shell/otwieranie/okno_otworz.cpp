@@ -4,21 +4,22 @@
 #include "arvlib/controls/okna.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "dialogs/pomoc/pomoc.h"
+#include "formdoc/zestaw/otwieranie_zestawu.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "formwin/okna_formularzy.h"
 #include "platform/message_box.h"
+#include "shell/napisy.h"
 #include "shell/otwieranie/okna_dokumentow.h"
 #include "shell/otwieranie/wybor_zalacznikow.h"
 #include "shell/otwieranie/wybor_zeznania.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
-#include <QStyle>
 
 namespace {
 
@@ -30,6 +31,14 @@ QWidget* NowaLinia(const QPalette& paleta) {
     linia->SetColor(paleta.color(QPalette::Mid));
     linia->setFixedHeight(1);
     return linia;
+}
+
+/// No form of this year asks for it; the box only carries the set file's answer over.
+QCheckBox* UkrytaKratka(const char* nazwa, const QString& napis, QWidget* okno) {
+    auto* kratka = new QCheckBox(napis, okno);
+    kratka->setObjectName(nazwa);
+    kratka->hide();
+    return kratka;
 }
 
 /// The set of the active form window, else the first that is open; 0 when there is none.
@@ -44,7 +53,9 @@ int NumerOtwartegoZestawu() {
 
 Tform_otworz::Tform_otworz(QWidget* oknoGlowne)
     : QDialog(oknoGlowne), spisZestawow_(new QComboBox), zeznanie_(new TWyborZeznania),
-      zalaczniki_(new TWyborZalacznikow), stronyZalacznikow_(new QStackedWidget) {
+      zalaczniki_(new TWyborZalacznikow), stronyZalacznikow_(new QStackedWidget),
+      pit11_(UkrytaKratka("PIT11_8B", "Otrzymano przynajmniej jedną z informacji: PIT-11 lub PIT-8B", this)),
+      pit11Malzonka_(UkrytaKratka("PIT11_8Bm", "Otrzymano informację: PIT-11 i/lub PIT-8B", this)) {
     setObjectName(nazwaOkna);
     setWindowTitle("Otwórz Vexa '2000");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,9 +82,7 @@ Tform_otworz::Tform_otworz(QWidget* oknoGlowne)
     connect(zeznanie_, &TWyborZeznania::Wybrano, this, &Tform_otworz::PoWyborzeZeznania);
     PoWyborzeZestawu();
     spisZestawow_->setFocus();
-    // Not over the main window, whose place the desktop may not have settled yet.
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeHint(), oknoGlowne->screen()->availableGeometry()));
+    WysrodkujNaEkranie(*this);
 }
 
 QLayout* Tform_otworz::ZbudujPasekZestawu() {
@@ -83,9 +92,7 @@ QLayout* Tform_otworz::ZbudujPasekZestawu() {
 
     auto* napis = new QLabel("&Wybierz zestaw ->");
     napis->setBuddy(spisZestawow_);
-    QFont pogrubiona;
-    pogrubiona.setBold(true);
-    napis->setFont(pogrubiona);
+    napis->setFont(Pogrubiona());
 
     auto* pasek = new QHBoxLayout;
     pasek->addWidget(napis);
@@ -112,28 +119,36 @@ QWidget* Tform_otworz::ZbudujPrzyciski() {
     return przyciski;
 }
 
+int Tform_otworz::WybranyZestaw() const {
+    return spisZestawow_->currentIndex() + 1;
+}
+
 void Tform_otworz::PoWyborzeZestawu() {
-    wybor_ = {.Numer = spisZestawow_->currentIndex() + 1};
-    const bool jestZestaw = wybor_.Numer > 0;
+    const bool jestZestaw = WybranyZestaw() > 0;
     zeznanie_->setEnabled(jestZestaw);
     stronyZalacznikow_->setVisible(jestZestaw);
     stronyZalacznikow_->setCurrentIndex(0);
-    zeznanie_->UstawZeznanie(jestZestaw ? ZeznanieZestawu(wybor_.Numer) : QString());
+    zeznanie_->UstawZeznanie(jestZestaw ? ZeznanieZestawu(WybranyZestaw()) : QString());
 }
 
 void Tform_otworz::PoWyborzeZeznania() {
-    wybor_ = DajWyborZestawu(wybor_.Numer, zeznanie_->Zeznanie());
-    zalaczniki_->Ustaw(wybor_.Zeznanie, wybor_.Zalaczniki);
+    const tWyborZestawu wybor = DajWyborZestawu(WybranyZestaw(), zeznanie_->Zeznanie());
+    zalaczniki_->Ustaw(wybor.Zeznanie, wybor.Zalaczniki);
+    pit11_->setChecked(wybor.Pit11);
+    pit11Malzonka_->setChecked(wybor.Pit11Malzonka);
     stronyZalacznikow_->setCurrentWidget(zalaczniki_);
 }
 
 void Tform_otworz::accept() {
-    if (wybor_.Zeznanie.isEmpty()) {
+    const tWyborZestawu wybor{.Numer = WybranyZestaw(),
+                              .Zeznanie = zeznanie_->Zeznanie(),
+                              .Zalaczniki = zalaczniki_->Aliasy(),
+                              .Pit11 = pit11_->isChecked(),
+                              .Pit11Malzonka = pit11Malzonka_->isChecked()};
+    if (wybor.Zeznanie.isEmpty()) {
         platform::ShowInformation("Wpierw wybierz PIT");
         return;
     }
-    tWyborZestawu wybor = wybor_;
-    wybor.Zalaczniki = zalaczniki_->Aliasy();
     parentWidget()->activateWindow();
     // This object may be gone by the time that the questions about other sets are answered.
     QDialog::accept();

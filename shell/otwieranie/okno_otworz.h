@@ -1,9 +1,8 @@
 #pragma once
 
-#include "formdoc/zestaw/otwieranie_zestawu.h"
-
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QStackedWidget;
 class TWyborZalacznikow;
@@ -21,6 +20,8 @@ private:
     QWidget* ZbudujZachete();
     QWidget* ZbudujPrzyciski();
 
+    /// Counted from 1; 0 while none is chosen.
+    int WybranyZestaw() const;
     void PoWyborzeZestawu();
     void PoWyborzeZeznania();
 
@@ -28,7 +29,8 @@ private:
     TWyborZeznania* zeznanie_;
     TWyborZalacznikow* zalaczniki_;
     QStackedWidget* stronyZalacznikow_;
-    tWyborZestawu wybor_;
+    QCheckBox* pit11_;
+    QCheckBox* pit11Malzonka_;
 };
 
 /// Shows the dialog without blocking the main window; one that is open already only comes to the front.

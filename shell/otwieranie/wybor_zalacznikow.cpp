@@ -1,5 +1,8 @@
 #include "shell/otwieranie/wybor_zalacznikow.h"
 
+#include "shell/napisy.h"
+
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,8 +13,8 @@
 struct TWyborZalacznikow::tOpis {
     const char* Alias;
     const char* Napis;
-    const char* TylkoDla = "";           ///< the one return that takes this annex
-    const char* NapisMalzonka = nullptr; ///< when the spouse may file one of their own
+    const char* TylkoDla = "";  ///< the one return that takes this annex
+    bool TakzeMalzonka = false; ///< the spouse may file one of their own
     int NajwiecejKopii = 1;
     const char* NapisLicznika = nullptr;
 };
@@ -28,6 +31,7 @@ constexpr char naglowekWspolnych[] = "załączniki podatnika lub wspólne";
 constexpr int odstepWierszy = 2;
 constexpr int odstepGrup = 6;
 constexpr int odstepKolumn = 18;
+constexpr int wciecieWspolnych = 8;
 
 constexpr tOpis wspolne[] = {
     {"PITD", "PIT - D - odliczenia mieszkaniowe"},
@@ -35,12 +39,12 @@ constexpr tOpis wspolne[] = {
 };
 
 constexpr tOpis osobne[] = {
-    {"PITC", "PIT - C - obliczenie dochodu zwolnionego", "PIT36", "PIT - C"},
-    {"PITM", "PIT - M - Dochody małoletnich dzieci", "PIT36", "PIT - M"},
-    {"NIP1", "NIP - 1 - Zgłoszenie ... osoby prowadzącej działalność gospodarczą", "PIT36", "NIP - 1"},
-    {"NIP3", "NIP - 3 - Zgłoszenie ... osoby nie prowadzącej działalności gospodarczej", "", "NIP - 3"},
-    {"PIT28A", "PIT - 28/A - przychody z działalności na własne nazwisko", "PIT28", nullptr, 4, "<- ile PIT-28/A"},
-    {"PIT28B", "PIT - 28/B - przychody ze spółki cywilnej.", "PIT28", nullptr, 2, "<- ile PIT-28/B"},
+    {"PITC", "PIT - C - obliczenie dochodu zwolnionego", "PIT36", true},
+    {"PITM", "PIT - M - Dochody małoletnich dzieci", "PIT36", true},
+    {"NIP1", "NIP - 1 - Zgłoszenie ... osoby prowadzącej działalność gospodarczą", "PIT36", true},
+    {"NIP3", "NIP - 3 - Zgłoszenie ... osoby nie prowadzącej działalności gospodarczej", "", true},
+    {"PIT28A", "PIT - 28/A - przychody z działalności na własne nazwisko", "PIT28", false, 4, "<- ile PIT-28/A"},
+    {"PIT28B", "PIT - 28/B - przychody ze spółki cywilnej.", "PIT28", false, 2, "<- ile PIT-28/B"},
 };
 
 constexpr tOpis wplata = {"BPW", "Wpłata / Przelew podatku do urzędu skarbowego"};
@@ -57,15 +61,20 @@ QCheckBox* NowaKratka(const QString& nazwa, const QString& napis) {
 
 } // namespace
 
-TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic) : QWidget(rodzic), siatka_(new QGridLayout(this)) {
+TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic)
+    : QWidget(rodzic), siatka_(new QGridLayout(this)), wspolne_(new QVBoxLayout) {
     siatka_->setContentsMargins({});
     siatka_->setVerticalSpacing(odstepWierszy);
     siatka_->setHorizontalSpacing(odstepKolumn);
-    siatka_->setColumnStretch(kolumnaPodatnika, 1);
+    siatka_->setColumnStretch(kolumnaMalzonka, 1);
+    wspolne_->setSpacing(odstepWierszy);
 
     pierwszyNaglowek_ = DodajNaglowek(naglowekWspolnych, 0, kolumnaPodatnika);
-    for (const tOpis& opis : wspolne)
-        DodajWiersz(opis);
+    siatka_->addLayout(wspolne_, siatka_->rowCount(), kolumnaPodatnika);
+    for (const tOpis& opis : wspolne) {
+        zalaczniki_.push_back({opis.Alias, opis.TylkoDla, NowaKratka(opis.Alias, opis.Napis)});
+        wspolne_->addWidget(zalaczniki_.back().Kratka);
+    }
 
     const int wiersz = siatka_->rowCount();
     tylkoZMalzonkiem_ << DodajNaglowek(naglowekPodatnika, wiersz, kolumnaPodatnika)
@@ -85,9 +94,7 @@ TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic) : QWidget(rodzic), siatka_
 
 QLabel* TWyborZalacznikow::DodajNaglowek(const QString& tekst, int wiersz, int kolumna) {
     auto* naglowek = new QLabel(tekst);
-    QFont pogrubiona;
-    pogrubiona.setBold(true);
-    naglowek->setFont(pogrubiona);
+    naglowek->setFont(Pogrubiona());
     naglowek->setContentsMargins(0, odstepGrup, 0, 0);
     siatka_->addWidget(naglowek, wiersz, kolumna);
     return naglowek;
@@ -101,10 +108,8 @@ void TWyborZalacznikow::DodajWiersz(const tOpis& opis) {
     zalaczniki_.push_back(
         {alias, opis.TylkoDla, kratka, opis.NapisLicznika ? DodajLicznik(opis, kratka, wiersz) : nullptr});
 
-    if (opis.NapisMalzonka) {
-        QCheckBox* malzonka = NowaKratka(alias + 'm', opis.NapisMalzonka);
-        malzonka->setToolTip(opis.Napis);
-        malzonka->setAccessibleName(opis.Napis);
+    if (opis.TakzeMalzonka) {
+        QCheckBox* malzonka = NowaKratka(alias + 'm', opis.Napis);
         siatka_->addWidget(malzonka, wiersz, kolumnaMalzonka);
         zalaczniki_.push_back({alias + "_MAL", opis.TylkoDla, malzonka});
         tylkoZMalzonkiem_ << malzonka;
@@ -140,6 +145,7 @@ void TWyborZalacznikow::WykluczNawzajem(const char* pierwszy, const char* drugi)
 void TWyborZalacznikow::Ustaw(const QString& zeznanie, const QStringList& aliasy) {
     const bool zMalzonkiem = zeznanie != zeznanieBezMalzonka;
     pierwszyNaglowek_->setText(zMalzonkiem ? naglowekWspolnych : naglowekPodatnika);
+    wspolne_->setContentsMargins(zMalzonkiem ? wciecieWspolnych : 0, 0, 0, 0);
     for (QWidget* kontrolka : tylkoZMalzonkiem_)
         kontrolka->setVisible(zMalzonkiem);
 

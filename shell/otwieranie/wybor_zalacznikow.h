@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -37,6 +38,7 @@ private:
     void WykluczNawzajem(const char* pierwszy, const char* drugi);
 
     QGridLayout* siatka_;
+    QBoxLayout* wspolne_;
     QLabel* pierwszyNaglowek_ = nullptr;
     std::vector<tZalacznik> zalaczniki_;
     QList<QWidget*> tylkoZMalzonkiem_;

@@ -1,6 +1,7 @@
 #include "shell/otwieranie/wybor_zeznania.h"
 
 #include "arvlib/controls/ikony.h"
+#include "shell/napisy.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -13,12 +14,6 @@ namespace {
 
 constexpr QSize rozmiarIkony(32, 32);
 constexpr int odstepKolumn = 18;
-
-QFont Pogrubiona() {
-    QFont czcionka;
-    czcionka.setBold(true);
-    return czcionka;
-}
 
 /// Most styles show a pressed button too faintly for so important a choice.
 QPalette Wyrozniona(QPalette paleta) {

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -109,6 +111,17 @@ TEST_F(HelpWindow, SearchesThePage) {
     EXPECT_EQ(View().textCursor().selectedText(), "Najprostsze");
     QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(messages.Texts, QStringList{"Nie znaleziono tekstu \"NAJPROSTSZE\""});
+}
+
+TEST_F(HelpWindow, PrintsTheChosenPages) {
+    PokazPomoc("pit2000.hta", "pit2000.htm");
+    WhenOpened<QPrintDialog>([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(program.Path("help.pdf"));
+        dialog.printer()->setFromTo(2, 3);
+        dialog.done(QDialog::Accepted);
+    });
+    Press("buttonPrint");
+    EXPECT_EQ(program.Read("help.pdf").count("/Type /Page\n"), 2);
 }
 
 TEST_F(HelpWindow, HandsOnlyWebAndMailLinksToTheDesktop) {

@@ -1,5 +1,6 @@
 #include "arvlib/controls/edytor_pola.h"
 #include "arvlib/controls/kalendarz.h"
+#include "arvlib/controls/okna.h"
 #include "arvlib/core/liczby.h"
 #include "arvlib/core/slownik.h"
 #include "dialogs/pomoc/okno_html.h"
@@ -168,6 +169,17 @@ TEST_F(Editing, EnterBreaksTheLineOfALongField) {
     TypeText("Łódź");
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(Form.Value(124), "Polna 1\r\nŁódź");
+}
+
+TEST_F(Editing, TheToolPanelNeverHidesTheDescription) {
+    // Going down the page, field after field stops just above the panel.
+    Form.Click(12);
+    for (int step = 0; step < 40; ++step) {
+        PressKey(Qt::Key_Tab);
+        ASSERT_NE(Description(), "");
+        EXPECT_FALSE(NaEkranie(Form.Part("Panel_opisPola")).intersects(Form.Window().ObszarPaneluNarzedzi()))
+            << Form.CurrentField();
+    }
 }
 
 TEST_F(Editing, TheDescriptionFollowsTheFieldUntilItIsSwitchedOff) {

@@ -14,7 +14,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -69,6 +71,27 @@ TEST_F(Edition, AtStartGoesWithAKeyAClickOrTime) {
 
     QFile::remove(program.Path("html/EDYCJA.HTM"));
     PokazEdycje(false);
+    EXPECT_TRUE(IsGone());
+}
+
+TEST_F(Edition, AtStartCostsNoKeyOrClickThatIsMeantForTheWindowBehind) {
+    QDialog behind;
+    auto* edit = new QLineEdit(&behind);
+    ShowActive(behind);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_7}) {
+        PokazEdycje(false);
+        EXPECT_LE((OknoEdycji()->geometry().center() - behind.screen()->geometry().center()).manhattanLength(), 2);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(OknoEdycji()));
+        QTest::keyClick(OknoEdycji(), key);
+        EXPECT_TRUE(IsGone());
+        QApplication::sendPostedEvents();
+        ASSERT_TRUE(behind.isVisible());
+        ShowActive(behind);
+    }
+    EXPECT_EQ(edit->text(), "7");
+
+    PokazEdycje(false);
+    QTest::mouseClick(edit, Qt::LeftButton);
     EXPECT_TRUE(IsGone());
 }
 

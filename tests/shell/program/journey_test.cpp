@@ -151,6 +151,40 @@ TEST_F(Desktop, TheSlipOfTheStartLiesBehindTheDialogAndClosesUnasked) {
     EXPECT_THAT(log.Texts, IsEmpty());
 }
 
+TEST_F(Desktop, AnUntouchedReturnClosesUnaskedButChosenAnnexesAreWorthSaving) {
+    ASSERT_TRUE(Start());
+    const FormDriver untouched = Open(1);
+    Open(2);
+    EXPECT_FALSE(untouched.IsOpen());
+    EXPECT_THAT(log.Texts, IsEmpty());
+
+    PressKey(Qt::Key_F3);
+    Click("PITO");
+    Click("OKBtn");
+    Choose("FileExitItem");
+    EXPECT_THAT(log.Texts, ElementsAre(Says("Czy zapisać zestaw formularzy")));
+}
+
+TEST_F(Desktop, ManyAnnexesLeaveTheReturnItsRoom) {
+    ASSERT_TRUE(Start());
+    Get<QComboBox>("spis_Zestawow").setCurrentIndex(0);
+    for (const char* button : {"PIT36", "PITD", "PITO", "PITC", "PITCm", "PITM", "PITMm", "NIP1", "BPW", "OKBtn"})
+        Click(button);
+    ASSERT_EQ(ListaOkien().size(), 10);
+    const TOknoFormularza* taxReturn = BiezaceOknoFormularza();
+    EXPECT_EQ(taxReturn->windowTitle(), "PIT-36(1) : A - Zestaw 1");
+    EXPECT_GT(taxReturn->height(), taxReturn->mdiArea()->height() * 4 / 5);
+}
+
+TEST_F(Desktop, TheOpenDialogCarriesOverWhatItDoesNotShow) {
+    const QString sets = "DANE0001.OBS/rok2000/ZestForm.dta";
+    folder.Write(sets, "[daneZestawuPIT2000]\r\npit11_8Bm2=1\r\n");
+    ASSERT_TRUE(Start());
+    Open(2);
+    EXPECT_THAT(QString(folder.Read(sets)).split("\r\n"),
+                testing::IsSupersetOf<QString>({"jakiPIT2=PIT37", "pit11_8B2=0", "pit11_8Bm2=1"}));
+}
+
 TEST_F(Desktop, AnAnnexJoinsAndLeavesAnOpenSet) {
     ASSERT_TRUE(Start());
     const FormDriver taxReturn = Open(1);

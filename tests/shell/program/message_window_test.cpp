@@ -39,6 +39,17 @@ TEST_F(Desktop, MessagesOfASetComeByKindWithTheReturnsFirst) {
     EXPECT_EQ(Get<QWidget>("form_bledy").windowTitle(), "Lista komunikatów i błędów: Zestaw - " + taxReturn.DajOpis());
 }
 
+TEST_F(Desktop, EnterLeadsFromTheOnlyMessageToItsField) {
+    ASSERT_TRUE(Start());
+    const FormDriver form = Open(1);
+    Report(form.Document(), "plain", Zwykly);
+    ASSERT_THAT(Messages(), ElementsAre("plain"));
+    Get<QWidget>("form_bledy").activateWindow();
+    Settle();
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(form.CurrentField(), 44);
+}
+
 TEST_F(Desktop, InformationAloneShowsTheWindowOnlyWhenAskedFor) {
     ASSERT_TRUE(Start());
     Report(Open(1).Document(), "note", Informacja);
