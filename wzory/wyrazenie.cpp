@@ -1,6 +1,7 @@
 #include "wzory/wyrazenie.h"
 
 #include "wzory/funkcje.h"
+#include "wzory/wzory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ qsizetype MiejscePrzecinka(QStringView liczba, QChar tysiecy) {
 }
 
 BladObliczen ToNieLiczba(QStringView tekst) {
-    return {"xxx_" + tekst.toString()};
+    return {znacznikBlednegoZapisu + tekst.toString()};
 }
 
 Real WartoscLiczby(QStringView tekst, QChar tysiecy) {

@@ -136,9 +136,7 @@ QString TARVCurrEdit::BladTekstu() const {
     if (!Wpisywany() || text().trimmed().isEmpty())
         return {};
     ObliczWartoscWzoru(text());
-    const QString blad = BladWzoru();
-    const QString nieznanyZapis = "xxx_";
-    return blad.startsWith(nieznanyZapis) ? "Błędny zapis: " + blad.mid(nieznanyZapis.size()) : blad;
+    return BladWzoru();
 }
 
 void TARVCurrEdit::OdswiezKolor() {

@@ -18,9 +18,6 @@ constexpr int miejscaWyniku = 9;
 /// The help on a wrong entry is this plus the field's type.
 constexpr int pomocBlednegoZapisu = 800;
 
-/// The evaluator puts this before a piece of the formula that it could not read.
-constexpr QStringView znacznikBlednegoZapisu = u"xxx_";
-
 bool JestLiczba(tTypPola typ) {
     return JestKwota(typ) || typ == tTypPola::Numer;
 }
@@ -48,13 +45,11 @@ struct TZatwierdzenie {
             return BezZmian;
 
         const Real wynik = OBLICZWZOR3(&wzor);
-        QString blad = BladWzoru();
+        const QString blad = BladWzoru();
         if (blad.isEmpty())
             return Zapisz(RealNaTekst(wynik, miejscaWyniku), MaDzialania(wzor) ? wzor : QString());
         if (Tryb.Cichy)
             return Tryb.PominBlednyWzor ? BezZmian : DoPoprawy;
-        if (blad.startsWith(znacznikBlednegoZapisu))
-            blad.replace(0, znacznikBlednegoZapisu.size(), "Błędny zapis: ");
         return CzyPoprawi(blad) ? DoPoprawy : Zapisz(tekst);
     }
 

@@ -17,9 +17,9 @@ namespace {
 /// The result with up to nine decimals, or the error text.
 QString Evaluate(const QString& formula, bool trim = false) {
     const Real result = OBLICZWYRAZENIE(&formula, trim);
-    if (!BladWzoru().isEmpty()) {
+    if (QString error; TEKSTBLEDU(&error, 256) != 0) {
         EXPECT_EQ(result, 0) << formula.toStdString();
-        return BladWzoru();
+        return error;
     }
     return QString::number(static_cast<double>(platform::RoundReal(result, 9)), 'g', 15);
 }
