@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QFont>
 #include <QGuiApplication>
 
 namespace platform {

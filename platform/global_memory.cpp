@@ -1,14 +1,17 @@
 #include "platform/global_memory.h"
 
 #include <limits>
-#include <variant>
+#include <optional>
 #include <vector>
 
 namespace platform {
 namespace {
 
-using Bytes = std::vector<std::byte>;
-using Contents = std::variant<std::monostate, QString, Bytes>;
+/// A block has only one of the two.
+struct Contents {
+    QString Text;
+    std::vector<std::byte> Bytes;
+};
 
 class BlockTable {
 public:
@@ -27,25 +30,24 @@ public:
     }
 
     void Remove(Handle handle) {
-        if (!Holds(handle))
+        if (!Find(handle))
             return;
-        blocks_[handle] = std::monostate();
+        blocks_[handle].reset();
         unused_.push_back(handle);
     }
 
-    bool Holds(Handle handle) const {
-        return handle < blocks_.size() && !std::holds_alternative<std::monostate>(blocks_[handle]);
-    }
-
-    template <class T>
-    T* Find(Handle handle) {
-        return handle < blocks_.size() ? std::get_if<T>(&blocks_[handle]) : nullptr;
+    /// Null for a handle that names no block.
+    Contents* Find(Handle handle) {
+        if (handle >= blocks_.size())
+            return nullptr;
+        std::optional<Contents>& block = blocks_[handle];
+        return block ? &*block : nullptr;
     }
 
     int Count() const { return static_cast<int>(blocks_.size() - unused_.size()) - 1; }
 
 private:
-    std::vector<Contents> blocks_{1}; // handle 0 stays empty
+    std::vector<std::optional<Contents>> blocks_{1}; // handle 0 stays empty
     std::vector<Handle> unused_;
 };
 
@@ -58,13 +60,13 @@ BlockTable& Blocks() {
 } // namespace
 
 QString BlockText(Handle handle) {
-    const QString* text = Blocks().Find<QString>(handle);
-    return text ? *text : QString();
+    const Contents* block = Blocks().Find(handle);
+    return block ? block->Text : QString();
 }
 
 std::span<std::byte> BlockBytes(Handle handle) {
-    Bytes* bytes = Blocks().Find<Bytes>(handle);
-    return bytes ? std::span(*bytes) : std::span<std::byte>();
+    Contents* block = Blocks().Find(handle);
+    return block ? std::span(block->Bytes) : std::span<std::byte>();
 }
 
 int LiveBlockCount() {
@@ -76,15 +78,15 @@ GlobalBlock::~GlobalBlock() {
 }
 
 GlobalBlock GlobalBlock::Adopt(Handle handle) {
-    return GlobalBlock(Blocks().Holds(handle) ? handle : 0);
+    return GlobalBlock(Blocks().Find(handle) ? handle : 0);
 }
 
 GlobalBlock GlobalBlock::OfText(QStringView text) {
-    return GlobalBlock(Blocks().Add(text.toString()));
+    return GlobalBlock(Blocks().Add({.Text = text.toString()}));
 }
 
 GlobalBlock GlobalBlock::OfSize(std::size_t size) {
-    return GlobalBlock(Blocks().Add(Bytes(size)));
+    return GlobalBlock(Blocks().Add({.Bytes = std::vector<std::byte>(size)}));
 }
 
 } // namespace platform

@@ -32,7 +32,7 @@ QString BezZnaku(Real wartosc, const QString& wzorzec) {
 
 QString FormatujWedlugWzorca(Real wartosc, const QString& wzorzec) {
     const QStringList wzorce = wzorzec.split(';');
-    const QString tekst = BezZnaku(std::abs(wartosc), wzorce.front());
+    QString tekst = BezZnaku(std::abs(wartosc), wzorce.front());
     if (wartosc >= 0 || tekst == BezZnaku(0, wzorce.front()))
         return tekst;
     return wzorce.size() > 1 ? BezZnaku(-wartosc, wzorce[1]) : '-' + tekst;

@@ -20,8 +20,8 @@ void tObliczeniaModulu::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zad
 
 void tObliczeniaModulu::Zakoncz(tPolaFormul& pola) {
     ostatniDokument_ = pola.Kontekst.Dostep.Metoda;
-    for (tKomunikat& komunikat : pola.Komunikaty)
-        ListaKomunikatow(komunikat.Rodzaj).push_back({ostatniDokument_, std::move(komunikat)});
+    for (const tKomunikat& komunikat : pola.Komunikaty)
+        ListaKomunikatow(komunikat.Rodzaj).push_back({ostatniDokument_, komunikat});
     kolejkaDzialan_.assign(pola.Zlecenia.begin(), pola.Zlecenia.end());
 }
 

@@ -22,6 +22,7 @@ tBlok WedlugStawek(int pierwsze, const QString& nazwa, const std::function<QStri
 
 std::vector<tKolumna> KolumnyStawek() {
     std::vector<tKolumna> kolumny;
+    kolumny.reserve(stawkiRyczaltu.size() + 1);
     for (const char* stawka : stawkiRyczaltu)
         kolumny.push_back({QString("Według stawki ") + stawka});
     kolumny[stawkaObnizona].Objasnienie = podstawaStawkiObnizonej;
