@@ -156,8 +156,8 @@ TEST_F(Drawing, LinesAreSharpAndOfOneWidthAtAnyZoom) {
     for (int x = 10; x < 100; x += 13)
         lines.push_back({x, 0, x, 100, 2});
     for (const auto& [scale, width] : {std::pair{0.189, 1}, {0.378, 1}, {0.756, 2}}) {
-        const QImage image = Render([&] {
-            context.Painter->scale(scale, scale);
+        const QImage image = Render([&, zoom = scale] {
+            context.Painter->scale(zoom, zoom);
             RYSUJKRESKI_A(context, lines);
         });
         const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(5)), image.width());
