@@ -39,8 +39,9 @@ void WpiszOpisy(tUkladStrony& strona, const tKomorka& komorka, const QStringList
         linie.first().prepend(komorka.Pozycja() + ". ");
     for (const QString& linia : linie)
         strona.Opisy.push_back({.Pole = komorka.Numer, .Tekst = linia.simplified()});
-    for (quint8 kratka = 1; kratka <= komorka.Kratki.size(); ++kratka)
-        strona.Opisy.push_back({.Pole = komorka.Numer, .Kratka = kratka, .Tekst = komorka.PodpisKratki(kratka)});
+    for (int kratka = 1; kratka <= std::ssize(komorka.Kratki); ++kratka)
+        strona.Opisy.push_back(
+            {.Pole = komorka.Numer, .Kratka = static_cast<quint8>(kratka), .Tekst = komorka.PodpisKratki(kratka)});
     for (const opis::tSkladowa& skladowa : komorka.Skladowe)
         strona.Opisy.push_back({.Pole = skladowa.Numer, .Tekst = komorka.Pozycja() + ". " + skladowa.Podpis});
 }
