@@ -115,6 +115,8 @@ public:
     QList<TNrPola> DajKopiePola(TNrPola klucz) const;
     /// Field 0 for a field that is no copy.
     TNrPola PoleGlowne(TNrPola klucz) const;
+    /// The field in whose box this one is edited: the main field of a copy, else itself.
+    TNrPola PoleNaStronie(TNrPola klucz) const;
     /// All copies of the main field of a copy; empty for a field that is no copy.
     QList<TNrPola> PoleGlowneIKopie(TNrPola klucz) const { return DajKopiePola(PoleGlowne(klucz)); }
 

@@ -18,12 +18,6 @@ constexpr char kluczTematuDomyslnego[] = "zakdom";
 constexpr char rozszerzenieStrony[] = ".HTM";
 constexpr char rozszerzenieArchiwum[] = ".HTA";
 
-/// The field in whose box this one is edited.
-quint16 PoleNaStronie(const TCustomFormul& formularz, TNrPola klucz) {
-    const quint16 glowne = formularz.PoleGlowne(klucz).Pole;
-    return glowne != 0 ? glowne : klucz.Pole;
-}
-
 } // namespace
 
 tTypPola TCustomFormul::DajTypPola(quint16 pole) const {
@@ -43,14 +37,14 @@ QString TCustomFormul::DajFormatDaty(quint16 pole) const {
 tPolozeniePola TCustomFormul::DajPolozeniePola(TNrPola klucz, int kratka) const {
     if (klucz.Pole == 0 || !dane_->DajStronice(klucz.Stronica))
         return {};
-    tPolozeniePola polozenie = Modul().PolozeniePola(PoleNaStronie(*this, klucz), kratka);
+    tPolozeniePola polozenie = Modul().PolozeniePola(PoleNaStronie(klucz).Pole, kratka);
     if (polozenie.Strona != 0)
         polozenie.Strona += klucz.Stronica * paramFormul_->StronNaStronice();
     return polozenie;
 }
 
 tProstokatPola TCustomFormul::ProstokatPola(TNrPola klucz, int kratka) const {
-    return klucz.Pole == 0 ? tProstokatPola() : Modul().ProstokatPola(PoleNaStronie(*this, klucz), kratka);
+    return klucz.Pole == 0 ? tProstokatPola() : Modul().ProstokatPola(PoleNaStronie(klucz).Pole, kratka);
 }
 
 tMiejscePola TCustomFormul::PoleWPunkcie(QPoint punkt, int strona) const {
@@ -84,6 +78,11 @@ QList<TNrPola> TCustomFormul::DajKopiePola(TNrPola klucz) const {
 
 TNrPola TCustomFormul::PoleGlowne(TNrPola klucz) const {
     return IdPola(dane_->Nazwy.PoleGlowne(klucz.Pole), klucz.Stronica);
+}
+
+TNrPola TCustomFormul::PoleNaStronie(TNrPola klucz) const {
+    const TNrPola glowne = PoleGlowne(klucz);
+    return glowne.Pole != 0 ? glowne : klucz;
 }
 
 bool TCustomFormul::PoleObliczone(TNrPola klucz) const {

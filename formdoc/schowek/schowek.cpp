@@ -64,8 +64,7 @@ QList<tWpis> WpisyWgNumerow(const TCustomFormul& formularz, tZakresSchowka zakre
     QList<tWpis> wpisy;
     for (const QString& linia : linie) {
         const TNrPola klucz = JestLiniaPola(linia) ? PoleLinii(formularz, linia) : TNrPola();
-        const TNrPola glowne = formularz.PoleGlowne(klucz);
-        if (zakres.Zawiera(glowne.Pole != 0 ? glowne : klucz))
+        if (zakres.Zawiera(formularz.PoleNaStronie(klucz)))
             wpisy.append({klucz, WartoscLinii(linia)});
     }
     return wpisy;

@@ -37,7 +37,7 @@ TPolaPlanszy::TPolaPlanszy(Tform_planszeFormul_res& plansza, TEdycjaPol& edycja)
         Podlacz(*kontrolka);
     connect(&plansza, &Tform_planszeFormul_res::WybranoStrone, this, &TPolaPlanszy::ZacznijStrone);
     connect(&edycja.Widok(), &TWidokFormularza::ZmianaDanych, this, &TPolaPlanszy::Odswiez);
-    connect(&edycja, &TEdycjaPol::ZmianaPola, this, &TPolaPlanszy::PokazBiezace);
+    connect(&edycja, &TEdycjaPol::OnUstawPole, this, &TPolaPlanszy::PokazBiezace);
     connect(&edycja, &TEdycjaPol::ZmianaTekstu, this, &TPolaPlanszy::PokazWpisywany);
     Odswiez();
 }

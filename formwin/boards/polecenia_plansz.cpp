@@ -50,7 +50,7 @@ TPoleceniaPlansz::TPoleceniaPlansz(QWidget& plansze, TOknoFormularza& okno, TPol
             [this](QPoint punkt) { menu_->popup(plansze_.mapToGlobal(punkt)); });
     new QShortcut(Qt::Key_F10, &plansze, [this] { menu_->popup(plansze_.mapToGlobal(QPoint())); });
 
-    connect(&okno.Edycja(), &TEdycjaPol::ZmianaPola, this, &TPoleceniaPlansz::Odswiez);
+    connect(&okno.Edycja(), &TEdycjaPol::OnUstawPole, this, &TPoleceniaPlansz::Odswiez);
     connect(&okno.Widok(), &TWidokFormularza::ZmianaInteraktywnosci, this, &TPoleceniaPlansz::Odswiez);
     Odswiez();
 }

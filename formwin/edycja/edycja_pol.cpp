@@ -61,8 +61,7 @@ TNrPola PierwszePoleStrony(const TCustomFormul& dokument, int strona) {
 } // namespace
 
 QString SlownikPola(const TCustomFormul& dokument, TNrPola klucz) {
-    const TNrPola glowne = dokument.PoleGlowne(klucz);
-    return AutoSlownik ? dokument.DajTekstPomocniczy(glowne.Pole != 0 ? glowne.Pole : klucz.Pole) : QString();
+    return AutoSlownik ? dokument.DajTekstPomocniczy(dokument.PoleNaStronie(klucz).Pole) : QString();
 }
 
 TEdycjaPol::TEdycjaPol(TWidokFormularza& widok)
@@ -78,8 +77,8 @@ TEdycjaPol::TEdycjaPol(TWidokFormularza& widok)
 
     connect(&widok, &TWidokFormularza::ZmianaDanych, this, &TEdycjaPol::OdswiezWartosci);
     connect(&widok, &TWidokFormularza::Przesunieto, this, &TEdycjaPol::OdswiezPozycjeEdytora);
-    connect(&widok, &TWidokFormularza::ZmianaStrony, this, &TEdycjaPol::OdswiezPozycjeEdytora);
-    connect(&widok, &TWidokFormularza::ZmianaSkali, this, [this] {
+    connect(&widok, &TWidokFormularza::OnZmianaStrony, this, &TEdycjaPol::OdswiezPozycjeEdytora);
+    connect(&widok, &TWidokFormularza::OnZmianaSkali, this, [this] {
         if (WidocznyPanel())
             PokazPole();
     });
@@ -236,7 +235,7 @@ void TEdycjaPol::UstawPole(TNrPola klucz, int kratka, bool takzeSpozaStron) {
     if (TPanelPola* panel = WidocznyPanel())
         panel->DobierzPrzyciski(pole_);
     PokazPole();
-    emit ZmianaPola();
+    emit OnUstawPole();
 }
 
 void TEdycjaPol::WypelnijEdytory(bool nowePole) {

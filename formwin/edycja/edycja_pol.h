@@ -76,7 +76,7 @@ public:
 
 signals:
     /// The editor was put on a field, or closed.
-    void ZmianaPola();
+    void OnUstawPole();
     /// The text in the editor changed, by whomever.
     void ZmianaTekstu();
     /// The editor's panel was moved, shown or hidden.

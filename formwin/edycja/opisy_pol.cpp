@@ -18,7 +18,7 @@ TOpisyPol::TOpisyPol(TEdycjaPol& edycja)
     zwloka_.setInterval(100ms);
     connect(&zwloka_, &QTimer::timeout, this, &TOpisyPol::Pokaz);
     connect(panel_, &TPanelOpisu::Zamknieto, this, &TOpisyPol::Przelacz);
-    connect(&edycja, &TEdycjaPol::ZmianaPola, this, &TOpisyPol::PoZmianiePola);
+    connect(&edycja, &TEdycjaPol::OnUstawPole, this, &TOpisyPol::PoZmianiePola);
     connect(&edycja, &TEdycjaPol::ZmianaPanelu, this, &TOpisyPol::PoZmianiePanelu);
 }
 

@@ -1,6 +1,7 @@
 #include "formwin/edycja/panel_edytora.h"
 
 #include "arvlib/controls/edytor_pola.h"
+#include "formwin/widok/widok_formularza.h"
 #include "platform/fonts.h"
 
 #include <QPainter>
@@ -114,7 +115,7 @@ int TPanelEdytora::SzerokoscNazw() const {
 void TPanelEdytora::paintEvent(QPaintEvent*) {
     const int nazwy = SzerokoscNazw();
     QPainter malarz(this);
-    malarz.fillRect(rect(), kolorRamki);
+    malarz.fillRect(rect(), kolorRamkiPola);
     malarz.setPen(Qt::white);
     for (const tEdit_formul* edytor : edytory_.first(pola_.size())) {
         malarz.fillRect(nazwy + ramka, edytor->y(), width() - nazwy - 2 * ramka, edytor->height(), kolorTla);

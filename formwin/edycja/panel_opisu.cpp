@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int odstepOdEdytora = 5;
-constexpr int najwiekszaSzerokoscTekstu = 480;
+constexpr int najwiekszaSzerokoscTekstu = 560;
 constexpr QMargins marginesy{6, 2, 2, 3};
 constexpr QSize rozmiarPrzycisku{16, 16};
 constexpr QSize rozmiarIkony{10, 10};

@@ -38,7 +38,6 @@ public:
     virtual QWidget& Kontrolka() const = 0;
 
 protected:
-    static constexpr QColor kolorRamki{31, 111, 197};
     static constexpr QColor kolorTla{255, 255, 232};
 
     explicit TPanelPola(QWidget* rodzic);

@@ -1,6 +1,7 @@
 #include "formwin/edycja/panel_przelacznika.h"
 
 #include "arvlib/controls/przelaczniki.h"
+#include "formwin/widok/widok_formularza.h"
 
 #include <QPainter>
 
@@ -20,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         const QRect wnetrze = rect().adjusted(gruboscRamki, gruboscRamki, -gruboscRamki, -gruboscRamki);
         QPainter malarz(this);
-        malarz.fillRect(rect(), kolorRamki);
+        malarz.fillRect(rect(), kolorRamkiPola);
         malarz.fillRect(wnetrze, kolorTla);
         if (!isChecked())
             return;
@@ -49,7 +50,7 @@ void TPanelPrzelacznika::Uloz(const QRect& pole, int) {
 
 void TPanelPrzelacznika::paintEvent(QPaintEvent*) {
     QPainter malarz(this);
-    malarz.fillRect(rect(), kolorRamki);
+    malarz.fillRect(rect(), kolorRamkiPola);
     malarz.fillRect(rect().adjusted(1, 1, -1, -1), kolorTla);
 }
 

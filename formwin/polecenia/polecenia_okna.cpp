@@ -111,7 +111,7 @@ void TPoleceniaOkna::DodajPoleceniaStron() {
         nastepna->setEnabled(widok.Strona() < przyciskStrony_->OstatniaStrona());
         OdswiezListeStron();
     };
-    connect(&widok, &TWidokFormularza::ZmianaStrony, this, pokazStrone);
+    connect(&widok, &TWidokFormularza::OnZmianaStrony, this, pokazStrone);
     connect(&widok, &TWidokFormularza::ZmianaDostepnychStron, this, pokazStrone);
     pokazStrone();
 }

@@ -27,10 +27,9 @@ bool ZapytajOZakres(TOknoZakresu& okno, const TCustomFormul& dokument, TNrPola o
 }
 
 void KopiujZakres(TCustomFormul& dokument, TNrPola biezace, bool wytnij) {
-    const TNrPola glowne = dokument.PoleGlowne(biezace);
     const OknoModalne<Tform_CopyToClip> okno(AktywneOkno());
     okno->UstawTryb(wytnij);
-    if (!ZapytajOZakres(*okno, dokument, glowne.Pole != 0 ? glowne : biezace))
+    if (!ZapytajOZakres(*okno, dokument, dokument.PoleNaStronie(biezace)))
         return;
     QGuiApplication::clipboard()->setText(KopiujPola(dokument, okno->DajZakres(), okno->ZNumeramiPol()));
     if (wytnij)

@@ -18,8 +18,10 @@ constexpr int krokPrzewijania = 20;
 constexpr int zapasPrzyPolu = 60;
 /// The outer half of a page's frame with some to spare, in tenths of a millimetre.
 constexpr QMargins wystajeZaZasieg(8, 8, 8, 8);
+/// How far outside its field the frame under the mouse runs, to the middle of a pixel. A tick box would hide it.
+constexpr qreal ramkaWPolu = -0.5;
+constexpr qreal ramkaWokolKratki = 2.5;
 constexpr QColor kolorBiurka{138, 143, 152};
-constexpr QColor kolorRamkiPola{31, 111, 197};
 
 QList<TWidokFormularza*> ListaWidokow;
 
@@ -134,7 +136,7 @@ void TWidokFormularza::UstawStrone(int strona) {
         return;
     strona_ = strona;
     UlozKartke();
-    emit ZmianaStrony();
+    emit OnZmianaStrony();
 }
 
 void TWidokFormularza::UstawDostepneStrony(const ZbiorStron& strony) {
@@ -161,7 +163,7 @@ void TWidokFormularza::PoZmianieSkali() {
     Przewin(horizontalScrollBar(), przesuniecie.x());
     if (verticalScrollBar()->value() > 0)
         Przewin(verticalScrollBar(), przesuniecie.y());
-    emit ZmianaSkali();
+    emit OnZmianaSkali();
 }
 
 bool TWidokFormularza::Klawisz(int klawisz, bool szybko) {
@@ -222,7 +224,7 @@ void TWidokFormularza::paintEvent(QPaintEvent* zdarzenie) {
     if (const QRect pole = PikselePola(wRamce_); !pole.isEmpty()) {
         malarz.setRenderHint(QPainter::Antialiasing);
         malarz.setPen(QPen(kolorRamkiPola, 1, Qt::DashLine));
-        const qreal naZewnatrz = wRamce_.Kratka > 0 ? 2.5 : -0.5;
+        const qreal naZewnatrz = wRamce_.Kratka > 0 ? ramkaWokolKratki : ramkaWPolu;
         malarz.drawRect(QRectF(pole).adjusted(-naZewnatrz, -naZewnatrz, naZewnatrz, naZewnatrz));
     }
 }

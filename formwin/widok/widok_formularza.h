@@ -11,6 +11,9 @@
 class TCustomFormul;
 class tDaneFormul;
 
+/// Of the frame under the mouse, and of that round the editor.
+inline constexpr QColor kolorRamkiPola{31, 111, 197};
+
 /// Shows one page of a document, and keeps up with its values by itself. Pixels here are the viewport's;
 /// the page's own unit is a tenth of a millimetre.
 class TWidokFormularza : public QAbstractScrollArea {
@@ -70,9 +73,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void ZmianaStrony();
+    void OnZmianaStrony();
     void ZmianaDostepnychStron();
-    void ZmianaSkali();
+    void OnZmianaSkali();
     /// The page now lies elsewhere in the viewport.
     void Przesunieto();
     void ZmianaInteraktywnosci();

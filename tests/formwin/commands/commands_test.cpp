@@ -157,6 +157,18 @@ TEST_F(Commands, CutTakesOnlyTheSelectedTextOrAProperRange) {
     EXPECT_EQ(form.EditorText(), "");
 }
 
+TEST_F(Commands, ARangeDialogTakesNamesOfItsDocumentOrElseNumbers) {
+    Tform_pasteFromClip dialog(nullptr, {});
+    TypeOver(Box(dialog, "edit_odPola"), "12");
+    EXPECT_EQ(dialog.DajPole(tKoniecZakresu::Od), IdPola(12));
+
+    dialog.UstawFormularz(*OtworzFormularz("F_PIT37", "key"));
+    TypeOver(Box(dialog, "edit_odPola"), "105a");
+    dialog.UstawPole(tKoniecZakresu::Do, IdPola(999));
+    EXPECT_EQ(dialog.DajPole(tKoniecZakresu::Od), IdPola(305));
+    EXPECT_EQ(Box(dialog, "edit_doPola").currentText(), "");
+}
+
 TEST_F(Commands, NotesAreStoredFieldByField) {
     const FormDriver form = OpenForm();
     const TFormularz& document = *ZywyFormularz(&form.Document());

@@ -289,6 +289,20 @@ TEST_F(Editing, AFieldHasItsDictionaryWhileTheyAreSwitchedOn) {
     EXPECT_EQ(Form.Editing().EdytorPola().GetNazwaSlownika(), "");
 }
 
+TEST_F(Editing, AWordTypedInOneFieldIsCompletedInThoseOfItsDictionary) {
+    Form.Click(13);
+    TypeText("Xymena");
+    // The same editor goes on to a field of another dictionary.
+    Form.Click(15);
+    TypeText("Xy");
+    EXPECT_EQ(Form.EditorText(), "Xy");
+
+    Form.Click(25);
+    TypeText("Xy");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.Value(25), "Xymena");
+}
+
 TEST_F(Editing, AFieldWithAProcedureRunsItByKeyAndButton) {
     Form.Click(44);
     PressKey(Qt::Key_F6);
