@@ -35,7 +35,7 @@ FormWindowTest::~FormWindowTest() {
 
 FormDriver FormWindowTest::OpenForm(const QString& module, const QString& key, tFlagiOkna flags) {
     TFormularz* document = WczytajFormularz(module, key, podatnikDomyslny, rokPodatkowy);
-    const FormDriver form(OtworzOknoFormularza(document, {}, Frame.get(), flags));
+    FormDriver form(OtworzOknoFormularza(document, {}, Frame.get(), flags));
     Settle();
     return form;
 }

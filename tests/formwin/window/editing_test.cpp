@@ -5,6 +5,7 @@
 #include "arvlib/core/slownik.h"
 #include "dialogs/pomoc/okno_html.h"
 #include "dialogs/pomoc/pomoc.h"
+#include "dialogs/slowniki/slowniki_programu.h"
 #include "formdoc/dokument/custom_formul.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formwin/edycja/data_pola.h"
@@ -290,6 +291,9 @@ TEST_F(Editing, AFieldHasItsDictionaryWhileTheyAreSwitchedOn) {
 }
 
 TEST_F(Editing, AWordTypedInOneFieldIsCompletedInThoseOfItsDictionary) {
+    const TSlownikiProgramu dictionaries;
+    UstawSlowniki(true, Program.Path());
+    const QScopedValueRollback remembering(AutoZapamSlow, true);
     Form.Click(13);
     TypeText("Xymena");
     // The same editor goes on to a field of another dictionary.
