@@ -159,7 +159,7 @@ void Tform_bledy::Sledz() {
     okno_ = BiezaceOknoFormularza();
     disconnect(zmianaSkali_);
     if (okno_)
-        zmianaSkali_ = connect(&okno_->Widok(), &TWidokFormularza::ZmianaSkali, this, &Tform_bledy::PoZmianieUkladu);
+        zmianaSkali_ = connect(&okno_->Widok(), &TWidokFormularza::OnZmianaSkali, this, &Tform_bledy::PoZmianieUkladu);
     UstawDokument(okno_ ? okno_->Dokument() : nullptr);
     const bool zmiana = WypelnijListe();
     // Closing this window clears the flag, so a set one means a new check before printing.
