@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -59,8 +58,9 @@ void TObszarOkien::UporzadkujIkony() {
 }
 
 void TObszarOkien::ZwinWszystkie() {
-    const QList<QMdiSubWindow*> okna = subWindowList();
-    for (QMdiSubWindow* okno : std::views::reverse(okna)) {
+    QList<QMdiSubWindow*> okna = subWindowList();
+    std::ranges::reverse(okna);
+    for (QMdiSubWindow* okno : okna) {
         if (!okno->isHidden())
             okno->showMinimized();
     }

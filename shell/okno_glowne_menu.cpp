@@ -95,7 +95,7 @@ void TVexaARV::DodajListeOkien(QMenu& menu) {
     QList<QMdiSubWindow*> okna = obszar_->subWindowList();
     okna.removeIf([](const QWidget* okno) { return okno->isHidden(); });
     // However many annexes there are, their return has a key.
-    std::ranges::stable_partition(okna, std::not_fn(JestOknemZalacznika));
+    std::stable_partition(okna.begin(), okna.end(), std::not_fn(JestOknemZalacznika));
     int numer = 0;
     for (QMdiSubWindow* okno : okna) {
         const QString klawisz = ++numer <= oknaZNumerem ? "&" : "";

@@ -30,7 +30,7 @@ qint64 AllocatedBytes() {
     return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<qint64>(heap.uordblks + heap.hblkhd);
+    return static_cast<qint64>(heap.uordblks) + static_cast<qint64>(heap.hblkhd);
 #endif
 }
 
@@ -81,7 +81,7 @@ protected:
     /// Answers the return's window, which is in front.
     FormDriver OpenAndLookAtEachForm() {
         OtworzZestawWOknach(everyAnnex);
-        const FormDriver taxReturn(BiezaceOknoFormularza());
+        FormDriver taxReturn(BiezaceOknoFormularza());
         EXPECT_EQ(ListaOkien().size(), everyAnnex.Zalaczniki.size() + 1);
         for (TOknoFormularza* window : ListaOkien()) {
             window->Aktywuj();
