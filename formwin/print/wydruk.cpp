@@ -72,6 +72,8 @@ bool DrukowacMimoUwag(TCustomFormul& formularz, QWidget* okno) {
         return true;
     if (okno)
         PokazListeBledow(okno->window());
+    // Now, because a window that appears while the question is up can cost it a key.
+    OdswiezListeBledow();
     return platform::AskYesNo("Są błędy lub uwagi !\n\nCzy rozpocząć drukowanie ?");
 }
 
