@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "tests/shell/support/desktop.h"
 #include "formdoc/dokument/formularze.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"

@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "tests/shell/support/desktop.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/zestaw/zestaw_formul.h"

@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "tests/shell/support/desktop.h"
 #include "formdoc/program/katalogi.h"
 #include "platform/profile.h"
 #include "shell/strony_startowe.h"

@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "tests/shell/support/desktop.h"
 
 #include "dialogs/pomoc/okno_html.h"
 #include "dialogs/pomoc/pomoc.h"

@@ -1,0 +1,158 @@
+#include "sample_sets.h"
+
+#include "arvlib/core/ini_file.h"
+#include "formdoc/zestaw/zapis_zestawu.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/message_log.h"
+#include "tests/support/printers.h"
+#include "tests/support/running_program.h"
+
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+using platform::FileStep;
+using testing::AnyOf;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int revenue = 44;
+
+QStringList WithoutNotes(QStringList lines) {
+    lines.removeIf([](const QString& line) { return line.startsWith("note "); });
+    return lines;
+}
+
+/// The full set, open and changed in every file. The parameter: whether it was ever saved before.
+class InterruptedSave : public testing::TestWithParam<bool> {
+protected:
+    InterruptedSave() {
+        if (GetParam()) {
+            Annotate(taxReturn, "stara notatka");
+            EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));
+        }
+        oldFiles = Disk();
+        oldContents = OpenContents();
+
+        Type(taxReturn, revenue, "3*12345,67");
+        GoBack();
+        EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));
+        newFiles = Disk();
+        newContents = OpenContents();
+    }
+
+    /// To the moment before the save.
+    void GoBack() {
+        RestoreSavedFiles(program, oldFiles);
+        Annotate(taxReturn, {});
+        Annotate(taxReturn, "nowa notatka\r\nw dwóch wierszach");
+        boxes.Texts.clear();
+    }
+
+    /// With all times of saving made the same.
+    SavedFiles Disk() const {
+        static const QRegularExpression timeOfSaving(R"(=\d{14}\r)");
+        SavedFiles files = ReadSavedFiles(program);
+        for (QByteArray& bytes : files)
+            bytes = QString::fromLatin1(bytes).replace(timeOfSaving, "=20010215120000\r").toLatin1();
+        return files;
+    }
+
+    void ExpectEachFileOldOrNew() {
+        const SavedFiles files = Disk();
+        for (const QString& path : newFiles.keys())
+            EXPECT_TRUE(files[path] == oldFiles.value(path) || files[path] == newFiles[path]) << path.toStdString();
+        if (!outcomes.contains(files))
+            outcomes << files;
+    }
+
+    /// Ends the use of `taxReturn`.
+    void ExpectEveryOutcomeToOpen() {
+        EXPECT_GE(outcomes.size(), FullSet().Zalaczniki.size());
+        for (const SavedFiles& files : outcomes) {
+            program.Restart();
+            RestoreSavedFiles(program, files);
+            boxes.Texts.clear();
+            ASSERT_TRUE(OtworzZestaw(FullSet()));
+            EXPECT_THAT(boxes.Texts, IsEmpty());
+            // After a first save, an annex that never reached the disk is attached anew, and so changes the return.
+            for (const auto& [key, lines] : (GetParam() ? OpenContents() : Contents()).asKeyValueRange())
+                EXPECT_THAT(WithoutNotes(lines), AnyOf(WithoutNotes(oldContents[key]), WithoutNotes(newContents[key])));
+        }
+    }
+
+    MessageLog boxes;
+    RunningProgram program;
+    TFormularz& taxReturn = OpenFilled(FullSet());
+    SavedFiles oldFiles, newFiles;
+    Contents oldContents, newContents;
+    QList<SavedFiles> outcomes;
+};
+
+INSTANTIATE_TEST_SUITE_P(FullSet, InterruptedSave, testing::Bool(),
+                         [](const auto& saved) { return saved.param ? "SavedBefore" : "NeverSaved"; });
+
+} // namespace
+
+TEST_P(InterruptedSave, UndisturbedItWritesEachFileOnceAndAllComesBack) {
+    GoBack();
+    QStringList written;
+    {
+        const FileHook watch([&](FileStep step, const QString& path) {
+            if (step == FileStep::Write)
+                written << path.mid(program.Path().size());
+            return 0;
+        });
+        EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));
+    }
+    EXPECT_THAT(written, testing::UnorderedElementsAreArray(newFiles.keys()));
+
+    program.Restart();
+    ASSERT_TRUE(OtworzZestaw(FullSet()));
+    EXPECT_EQ(OpenContents(), newContents);
+}
+
+TEST_P(InterruptedSave, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
+    for (int operation = 0; !HasFailure(); ++operation) {
+        SCOPED_TRACE(operation);
+        GoBack();
+        bool saved = false;
+        if (!RunFailingAt(operation, [&] { saved = ZapiszFormularzIZestaw(&taxReturn); }))
+            break;
+        ExpectEachFileOldOrNew();
+        if (saved) {
+            EXPECT_TRUE(Disk() == newFiles);
+            continue;
+        }
+        EXPECT_THAT(boxes.Texts, testing::Not(IsEmpty()));
+        EXPECT_TRUE(taxReturn.Dane().Zmieniony);
+
+        EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));
+        EXPECT_TRUE(Disk() == newFiles);
+    }
+    ExpectEveryOutcomeToOpen();
+}
+
+TEST_P(InterruptedSave, AKillAtAnyOperationLeavesWholeFiles) {
+    GoBack();
+    for (int operation = 0; RunKilledAt(operation, [&] { ZapiszFormularzIZestaw(&taxReturn); }); ++operation) {
+        SCOPED_TRACE(operation);
+        ExpectEachFileOldOrNew();
+        RestoreSavedFiles(program, oldFiles);
+    }
+    EXPECT_TRUE(Disk() == newFiles) << "what the killed saves left behind is in the way";
+    ExpectEveryOutcomeToOpen();
+}
+
+// Else it would come back, or overwrite the saved return, after the person has closed the set without saving.
+TEST_P(InterruptedSave, WhatDidNotReachTheDiskIsNotWrittenLater) {
+    for (const QString& path : newFiles.keys()) {
+        GoBack();
+        {
+            const FileHook fullDisk = FailEvery(FileStep::Write, ENOSPC, path);
+            EXPECT_FALSE(ZapiszFormularzIZestaw(&taxReturn));
+        }
+        EXPECT_TRUE(ZapiszPlikiIni());
+        EXPECT_TRUE(Disk().value(path) == oldFiles.value(path)) << path.toStdString();
+    }
+}
