@@ -42,6 +42,13 @@ bool TIniFile::UpdateFile() {
     return lista_.Zapisz();
 }
 
+bool TIniFile::ZapiszAlboPorzuc() {
+    const bool zapisany = lista_.Zapisz();
+    if (!zapisany)
+        lista_.Porzuc();
+    return zapisany;
+}
+
 bool TIniFile::Zmieniony() const {
     return lista_.Zmieniony();
 }

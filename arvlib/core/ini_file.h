@@ -36,6 +36,9 @@ public:
     /// Writes the changes back now. False when they are not safely on the disk: the person has then been told
     /// ("Błąd zapisu pliku: …"), and the changes stay in memory for the next write-back.
     [[nodiscard]] bool UpdateFile();
+    /// The same, but changes that miss the disk are dropped, and the file is `Nieczytelny` until it is opened anew.
+    /// For a caller who still has them itself, and whose person may yet decide against saving.
+    [[nodiscard]] bool ZapiszAlboPorzuc();
 
     /// There are changes that the disk does not have yet.
     bool Zmieniony() const;

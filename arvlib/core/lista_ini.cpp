@@ -83,6 +83,12 @@ void tListaIni::Zmien(const std::function<void(platform::IniDocument&)>& zmiana)
     }
 }
 
+void tListaIni::Porzuc() {
+    Wyczysc();
+    zmieniony_ = false;
+    odczyt_ = Odczyt::Nieudany;
+}
+
 bool tListaIni::Zapisz() {
     QString komunikat = "Błąd zapisu pliku: " + nazwaPliku_;
     try {

@@ -22,6 +22,8 @@ public:
     const platform::IniDocument& Sekcje();
     void Zmien(const std::function<void(platform::IniDocument&)>& zmiana);
     void Wyczysc() { sekcje_ = {}; }
+    /// Holds nothing again, as before it was loaded.
+    void Porzuc();
 
     /// The write-back. It waits for a lock and tells the person of a failure.
     bool Zapisz();

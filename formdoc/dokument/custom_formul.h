@@ -255,8 +255,6 @@ protected:
     /// Answers the description of a document that the index listed.
     virtual std::optional<QString> UsunZeSpisu(TSpisDokumentow& /*spis*/, const QString& /*sekcja*/) { return {}; }
     virtual bool JestPodobny(const TCustomFormul& inny) const;
-    /// False when they are not on the disk.
-    virtual bool ZapiszNotatkiWspolne() { return true; }
 
 private:
     platform::LoadError UstawFormularz(const QString& nazwa, int numer);

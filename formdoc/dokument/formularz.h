@@ -39,6 +39,8 @@ public:
     void UstawNotatke(const QString& nazwa, const tNotatka& notatka);
     /// Gives the other open documents of this form the shared notes that were changed here.
     void RozeslijNotatkiWspolne() const;
+    /// Writes each file of shared notes once for them all. False when some are not on the disk.
+    static bool ZapiszNotatkiWspolne(const QList<TFormularz*>& dokumenty);
 
     QString NazwaProcPoOdczycie;
     QString NazwaProcPoZapisie;
@@ -53,7 +55,6 @@ private:
     void ZapiszWSpisie(TSpisDokumentow& spis, const QString& opis) override;
     std::optional<QString> UsunZeSpisu(TSpisDokumentow& spis, const QString& sekcja) override;
     bool JestPodobny(const TCustomFormul& inny) const override;
-    bool ZapiszNotatkiWspolne() override;
     void WczytajNotatkiWspolne();
     void ZbadajModulTransferu();
     void PrzeladujTabele();

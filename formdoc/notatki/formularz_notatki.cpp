@@ -21,6 +21,26 @@ tBaza PlikNotatek(const QString& katalog) {
     return {katalog, "notatki", "dta"};
 }
 
+struct tZmienioneNotatki {
+    QString Sekcja;
+    TSekcjaNotatek* Notatki;
+};
+
+bool Utrwal(const QString& katalog, const QList<tZmienioneNotatki>& zmienione) {
+    if (!UtworzKatalogi(katalog))
+        return false;
+    tBaza plik = PlikNotatek(katalog);
+    if (plik.Nieczytelny())
+        return false;
+    for (const auto& [sekcja, notatki] : zmienione)
+        notatki->ZapiszZmiany(plik, sekcja);
+    if (!plik.ZapiszAlboPorzuc())
+        return false;
+    for (const auto& [sekcja, notatki] : zmienione)
+        notatki->OdnotujZapis();
+    return true;
+}
+
 } // namespace
 
 void TFormularz::UstawNotatke(const QString& nazwa, const tNotatka& notatka) {
@@ -33,18 +53,18 @@ void TFormularz::WczytajNotatkiWspolne() {
         notatki_[zakres].Wczytaj(PlikNotatek(KatalogNotatek(zakres, nrPodatnika_)), NazwaFormularza);
 }
 
-bool TFormularz::ZapiszNotatkiWspolne() {
-    for (const tZakresNotatki zakres : zakresyWspolne) {
-        if (!notatki_[zakres].Zmieniona())
-            continue;
-        const QString katalog = KatalogNotatek(zakres, nrPodatnika_);
-        if (!UtworzKatalogi(katalog))
-            return false;
-        tBaza plik = PlikNotatek(katalog);
-        if (!notatki_[zakres].UtrwalZmiany(plik, NazwaFormularza))
-            return false;
+bool TFormularz::ZapiszNotatkiWspolne(const QList<TFormularz*>& dokumenty) {
+    std::map<QString, QList<tZmienioneNotatki>> wgKatalogow;
+    for (TFormularz* dokument : dokumenty) {
+        for (const tZakresNotatki zakres : zakresyWspolne) {
+            if (TSekcjaNotatek& notatki = dokument->notatki_[zakres]; notatki.Zmieniona())
+                wgKatalogow[KatalogNotatek(zakres, dokument->nrPodatnika_)].append({dokument->NazwaFormularza, &notatki});
+        }
     }
-    return true;
+    bool wszystkie = true;
+    for (const auto& [katalog, zmienione] : wgKatalogow)
+        wszystkie &= Utrwal(katalog, zmienione);
+    return wszystkie;
 }
 
 void TFormularz::RozeslijNotatkiWspolne() const {

@@ -45,17 +45,11 @@ void TSekcjaNotatek::PrzejmijZmiany(const TSekcjaNotatek& zrodlo) {
         Ustaw(nazwa, zrodlo.Daj(nazwa));
 }
 
-bool TSekcjaNotatek::UtrwalZmiany(TIniFile& plik, const QString& sekcja) {
-    if (plik.Nieczytelny())
-        return false;
+void TSekcjaNotatek::ZapiszZmiany(TIniFile& plik, const QString& sekcja) const {
     for (const QString& nazwa : zmienione_) {
         UsunDlugiTekst(plik, sekcja, przedrostekKlucza + nazwa);
         ZapiszDlugiTekst(plik, sekcja, przedrostekKlucza + nazwa, Daj(nazwa));
     }
-    if (!plik.UpdateFile())
-        return false;
-    zmienione_.clear();
-    return true;
 }
 
 tNotatka TNotatki::Daj(const QString& nazwa) const {

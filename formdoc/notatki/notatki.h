@@ -31,8 +31,10 @@ public:
     /// Some note was set or removed since it was read or written.
     bool Zmieniona() const { return !zmienione_.empty(); }
     void PrzejmijZmiany(const TSekcjaNotatek& zrodlo);
-    /// Leaves the section's other notes alone, for other documents write there too. True when on the disk.
-    [[nodiscard]] bool UtrwalZmiany(TIniFile& plik, const QString& sekcja);
+    /// Leaves the section's other notes alone, for other documents write there too.
+    void ZapiszZmiany(TIniFile& plik, const QString& sekcja) const;
+    /// The changes are on the disk.
+    void OdnotujZapis() { zmienione_.clear(); }
 
 private:
     /// As the keys of a file are.

@@ -175,12 +175,12 @@ bool TCustomFormul::UsunZBazy(const QString& sekcja, const QString& katalog, QSt
     const QString opisZBazy = baza->ReadString(sekcja, kluczOpisu);
     baza->DeleteKey(sekcjaSpisuBazy, sekcja);
     tSekcjeDokumentu{sekcja}.UsunZ(*baza);
-    if (baza->Nieczytelny() || !baza->UpdateFile())
+    if (baza->Nieczytelny() || !baza->ZapiszAlboPorzuc())
         return false;
 
     TSpisDokumentow spis(katalog);
     const std::optional<QString> opisZeSpisu = UsunZeSpisu(spis, sekcja);
     if (opis)
         *opis = opisZeSpisu.value_or(opisZBazy);
-    return spis.UpdateFile() && (byl || opisZeSpisu);
+    return spis.ZapiszAlboPorzuc() && (byl || opisZeSpisu);
 }

@@ -31,7 +31,7 @@ bool TZapisFormularzy::UtrwalBazy() {
     bool wszystkie = true;
     for (const tDokument& dokument : std::exchange(dodane_, {})) {
         if (!naDysku.contains(dokument.Baza))
-            naDysku[dokument.Baza] = dokument.Baza->UpdateFile();
+            naDysku[dokument.Baza] = dokument.Baza->ZapiszAlboPorzuc();
         if (naDysku[dokument.Baza]) {
             utrwalone_.push_back(dokument);
         } else {
@@ -46,13 +46,16 @@ bool TZapisFormularzy::UtrwalSpis() {
     TSpisDokumentow spis(katalog_);
     for (const tDokument& dokument : utrwalone_)
         dokument.Formularz->ZapiszWSpisie(spis, dokument.Opis);
-    return spis.UpdateFile();
+    return spis.ZapiszAlboPorzuc();
 }
 
 bool TZapisFormularzy::UtrwalNotatki() {
-    bool wszystkie = true;
-    for (const tDokument& dokument : utrwalone_)
-        wszystkie &= dokument.Formularz->ZapiszNotatkiWspolne();
+    QList<TFormularz*> dokumenty;
+    for (const tDokument& dokument : utrwalone_) {
+        if (TFormularz* formularz = ZywyFormularz(dokument.Formularz))
+            dokumenty << formularz;
+    }
+    const bool wszystkie = TFormularz::ZapiszNotatkiWspolne(dokumenty);
     if (!wszystkie)
         platform::ShowError("Notatki wspólne nie zostały zapisane !");
     return wszystkie;

@@ -11,7 +11,8 @@
 class TCustomFormul;
 
 /// One save of documents into one folder, in the order of these methods. Each file is written once, however many
-/// of the documents it holds. A step that answers false has told the person.
+/// of the documents it holds. A step that answers false has told the person, and what it could not write is
+/// then in the documents alone: closing them unsaved really discards it.
 class TZapisFormularzy {
 public:
     TZapisFormularzy(const QString& katalog, int rok, int miesiac);

@@ -112,5 +112,5 @@ bool TZestawFormul::Zapisz() const {
         plik.WriteInteger(sekcja, przedrostekRoku + klucz, dokument->RokFormularza());
         plik.WriteInteger(sekcja, przedrostekPodatnika + klucz, dokument->NrPodatnika());
     }
-    return plik.UpdateFile();
+    return plik.ZapiszAlboPorzuc();
 }
