@@ -108,16 +108,14 @@ private:
         return false;
     }
 
-    /// The set file does not list a return without annexes.
+    /// The set file does not list a return without annexes, and a damaged one may have lost its line.
     bool WczytajSamoZeznanie() {
-        // Annexes without their return mean that it could not be made, which the person has been told.
-        if (zestaw_->IleOtwartych() > 0)
-            return false;
         TFormularz* glowny = WczytajFormularz(zeznanie_.Modul, klucz_, podatnikDomyslny, rokPodatkowy);
         if (!glowny)
             return false;
         glowny->UstawOpis(zeznanie_.Symbol + (" : " + NazwaZestawu(wybor_.Numer)));
         zestaw_->UzupelnijAliasy(*glowny);
+        PokazBladZaleznosci([&] { zestaw_->BudujZaleznosci(); });
         return true;
     }
 
