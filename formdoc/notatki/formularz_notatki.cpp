@@ -58,7 +58,8 @@ bool TFormularz::ZapiszNotatkiWspolne(const QList<TFormularz*>& dokumenty) {
     for (TFormularz* dokument : dokumenty) {
         for (const tZakresNotatki zakres : zakresyWspolne) {
             if (TSekcjaNotatek& notatki = dokument->notatki_[zakres]; notatki.Zmieniona())
-                wgKatalogow[KatalogNotatek(zakres, dokument->nrPodatnika_)].append({dokument->NazwaFormularza, &notatki});
+                wgKatalogow[KatalogNotatek(zakres, dokument->nrPodatnika_)].append(
+                    {dokument->NazwaFormularza, &notatki});
         }
     }
     bool wszystkie = true;

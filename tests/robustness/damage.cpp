@@ -22,7 +22,8 @@ QByteArray AwkwardNumber(Dice& dice) {
 
 QByteArray AwkwardMark(Dice& dice) {
     static const QByteArrayList marks =
-        QByteArray("\r\n|\r|\t| |=|[|]|(|)|,|.|;|:|/|\\|-|+|*|^|%|%1|%s|&|<|>|\"|#|!|_|\xFF\xFE|\xFF|\x81|\x1A|../|/0001")
+        QByteArray(
+            "\r\n|\r|\t| |=|[|]|(|)|,|.|;|:|/|\\|-|+|*|^|%|%1|%s|&|<|>|\"|#|!|_|\xFF\xFE|\xFF|\x81|\x1A|../|/0001")
             .split('|');
     return dice.OneOf(marks);
 }
@@ -109,7 +110,8 @@ QByteArray Strike(QByteArray bytes, std::span<const Blow> blows, int count, Dice
 QByteArray AwkwardValue(Dice& dice) {
     if (dice.OneIn(2))
         return AwkwardNumber(dice);
-    const QByteArray piece = dice.OneIn(3) ? dice.OneOf({"9", "W", "1+", "a b", "31-02-2000"}) : AwkwardMark(dice);
+    const QByteArray piece =
+        dice.OneIn(3) ? dice.OneOf<QByteArray>({"9", "W", "1+", "a b", "31-02-2000"}) : AwkwardMark(dice);
     return piece.repeated(dice.OneOf({0, 1, 1, 1, 2, 25, 256, 5000}));
 }
 

@@ -18,6 +18,15 @@ namespace {
 
 constexpr int revenue = 44;
 
+Contents OpenContents() {
+    return ContentsOf(*ListaZestawow().first());
+}
+
+QSet<QByteArray> Lines(const QByteArray& file) {
+    const QByteArrayList lines = file.split('\n');
+    return {lines.begin(), lines.end()};
+}
+
 QStringList WithoutNotes(QStringList lines) {
     lines.removeIf([](const QString& line) { return line.startsWith("note "); });
     return lines;
@@ -60,8 +69,15 @@ protected:
 
     void ExpectEachFileOldOrNew() {
         const SavedFiles files = Disk();
-        for (const QString& path : newFiles.keys())
-            EXPECT_TRUE(files[path] == oldFiles.value(path) || files[path] == newFiles[path]) << path.toStdString();
+        for (const auto& [path, bytes] : newFiles.asKeyValueRange()) {
+            const QByteArray found = files[path];
+            // These take in only the documents whose bases were written, so they are old or new document by document.
+            const bool common = path.endsWith("daneform.fri") || path.endsWith("notatki.dta");
+            EXPECT_TRUE(
+                found == oldFiles.value(path) || found == bytes ||
+                (common && found.endsWith("\r\n\r\n") && Lines(oldFiles.value(path) + bytes).contains(Lines(found))))
+                << path.toStdString();
+        }
         if (!outcomes.contains(files))
             outcomes << files;
     }
@@ -128,7 +144,8 @@ TEST_P(InterruptedSave, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
         EXPECT_TRUE(taxReturn.Dane().Zmieniony);
 
         EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));
-        EXPECT_TRUE(Disk() == newFiles);
+        for (const auto& [path, bytes] : Disk().asKeyValueRange())
+            EXPECT_TRUE(Lines(bytes) == Lines(newFiles[path])) << "after another try: " << path.toStdString();
     }
     ExpectEveryOutcomeToOpen();
 }

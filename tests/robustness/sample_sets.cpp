@@ -63,9 +63,9 @@ void Annotate(TFormularz& taxReturn, const QString& text) {
     }
 }
 
-Contents OpenContents() {
+Contents ContentsOf(const TZestawFormul& set) {
     Contents contents;
-    for (const TFormularz* document : ListaFormularzy()) {
+    for (const TFormularz* document : set.DokumentyZestawu()) {
         QStringList& lines = contents[document->KluczFormularza];
         for (const tRekordWartosci& record : *document->Dane().DajStronice(0)) {
             if (record.Pole != 0 && !record.Wartosc.isEmpty())

@@ -15,9 +15,9 @@ TFormularz& OpenFilled(const tWyborZestawu& choice);
 /// Gives every member of the return's set a note of each scope with this text.
 void Annotate(TFormularz& taxReturn, const QString& text);
 
-/// What a save must keep of each open document, by its key: lines of values, formulas and notes.
+/// What a save must keep of each member, by its key: lines of values, formulas and notes.
 using Contents = QMap<QString, QStringList>;
-Contents OpenContents();
+Contents ContentsOf(const TZestawFormul& set);
 
 /// The files that saving writes, by their paths within the program directory.
 using SavedFiles = QMap<QString, QByteArray>;

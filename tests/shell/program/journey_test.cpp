@@ -1,8 +1,8 @@
-#include "tests/shell/support/desktop.h"
 #include "formdoc/dokument/formularze.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/widok/widok_formularza.h"
+#include "tests/shell/support/desktop.h"
 #include "tests/support/file_faults.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
-#include "tests/shell/support/desktop.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "formwin/okno_formularza.h"
+#include "tests/shell/support/desktop.h"
 
 #include <QTimer>
 

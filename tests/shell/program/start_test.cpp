@@ -1,8 +1,8 @@
-#include "tests/shell/support/desktop.h"
 #include "formdoc/program/katalogi.h"
 #include "platform/profile.h"
 #include "shell/strony_startowe.h"
 #include "shell/wpis_pulpitu.h"
+#include "tests/shell/support/desktop.h"
 
 #include <QAction>
 #include <QFile>

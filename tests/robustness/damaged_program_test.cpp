@@ -1,0 +1,170 @@
+// Damage to the files that the program itself lives on.
+
+#include "damage.h"
+#include "sample_sets.h"
+
+#include "arvlib/controls/edytor_pola.h"
+#include "arvlib/core/archiwum_hta.h"
+#include "arvlib/core/ini_file.h"
+#include "dialogs/pomoc/okno_html.h"
+#include "dialogs/pomoc/pomoc.h"
+#include "dialogs/pomoc/widok_stron.h"
+#include "dialogs/slowniki/edytor_slownika.h"
+#include "formdoc/program/katalogi.h"
+#include "formdoc/program/ustawienia.h"
+#include "formwin/boards/okno_plansz.h"
+#include "formwin/boards/plansza.h"
+#include "formwin/okna_formularzy.h"
+#include "formwin/okno_formularza.h"
+#include "formwin/print/wydruk.h"
+#include "shell/otwieranie/okna_dokumentow.h"
+#include "tests/shell/support/desktop.h"
+#include "tests/support/running_program.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int revenue = 44;
+constexpr char programIni[] = "vexa2000.ini";
+constexpr char updateFile[] = "vexa2000.now";
+
+class DamagedSettings : public Desktop {
+protected:
+    /// One run of the program that reads, and at its end has written, as many settings as it can.
+    void Visit() {
+        ASSERT_TRUE(Start());
+        OtworzZestawWOknach({1, "PIT37"});
+        if (const FormDriver form(BiezaceOknoFormularza()); form.IsOpen()) {
+            Type(form.Document(), revenue, "100000");
+            form.Picture();
+            OtworzWydruk(&form.Document(), {});
+            PokazPomocProgramu(0);
+            Settle();
+            ZamknijWydrukFormularza(&form.Document());
+            EXPECT_TRUE(ZapiszOkno(&form.Window()));
+        } else {
+            EXPECT_THAT(log.Texts, testing::Not(testing::IsEmpty())) << "the return stayed shut without a word";
+        }
+        Stop();
+        log.Texts.clear();
+    }
+};
+
+class DamagedFiles : public testing::Test {
+protected:
+    MessageLog boxes;
+    RunningProgram program;
+};
+
+/// Shows a page and those that it leads to.
+void Browse(const QString& archive, const QString& page, Dice& dice) {
+    constexpr int links = 2;
+    TformHTML* window = OtworzPomoc(archive, page, {}, {});
+    for (int i = 0; window && i < links; ++i) {
+        window->Widok().grab();
+        QStringList targets = window->Widok().Odsylacze();
+        if (!targets.isEmpty())
+            window->Widok().Przejdz(dice.OneOf(targets));
+    }
+    delete window;
+}
+
+} // namespace
+
+TEST_F(DamagedSettings, ProgramIni) {
+    Visit();
+    const QByteArray settings = folder.Read(programIni);
+    ForEachSeed(5, [&](Dice& dice) {
+        RestoreSavedFiles(folder, {});
+        folder.Write(programIni, DamageText(settings, dice));
+        Visit();
+    });
+}
+
+TEST_F(DamagedFiles, UpdateFile) {
+    const QByteArray update = InstalledProgram().Read(updateFile);
+    TFormularz& taxReturn = program.Open("PIT37");
+    Type(taxReturn, revenue, "100000");
+    TIniFile(PlikIniProgramu()).EraseSection("strukPodDoch");
+    const QByteArray settings = program.Read(programIni);
+
+    ForEachSeed(50, [&](Dice& dice) {
+        program.Write(programIni, settings);
+        program.Write(updateFile, DamageText(update, dice));
+        ZapomnijZamknietePlikiIni();
+        WczytajUstawienia();
+        taxReturn.WczytajStrukPodDoch();
+        taxReturn.WczytajStawkiZUS();
+        taxReturn.PrzeliczPoZmianie(IdPola(revenue));
+    });
+}
+
+TEST_F(DamagedFiles, Dictionary) {
+    constexpr char file[] = "danewsp.obs/SLOWA1.DTA";
+    const QByteArray words = program.Read(file);
+    ASSERT_FALSE(words.isEmpty());
+    const TSlownikiProgramu dictionaries;
+
+    ForEachSeed(30, [&](Dice& dice) {
+        UstawSlowniki(false);
+        program.Write(file, DamageText(words, dice));
+        ZapomnijZamknietePlikiIni();
+        UstawSlowniki(true, KatalogDanychWspolnych());
+
+        const QString name = dice.OneOf({"imie", "miejsc", "woj", "kraj", "nazwa_i_adres"});
+        tEdit_formul editor;
+        editor.SetNazwaSlownika(name);
+        QTest::keyClicks(&editor, dice.OneOf({"Wa", "a M", "po", "K"}));
+        GlobalnySlownik->DodajSlowo(name, "Przykładowe");
+        if (dice.OneIn(10)) {
+            Tform_edytorSlownika picker(nullptr, *GlobalnySlownik);
+            picker.UstawSlownik(name);
+            picker.UstawTekst(editor.Tekst());
+            picker.grab();
+            picker.accept();
+        }
+        EXPECT_TRUE(GlobalnySlownik->Zapisz());
+    });
+}
+
+TEST_F(DamagedFiles, PageArchive) {
+    const tHTA shipped(program.Path("html/vexa2000.hta"));
+    QMap<QString, QByteArray> pages;
+    for (const QString& name : shipped.Nazwy())
+        pages[name] = shipped.Czytaj(name);
+    const QStringList names = pages.keys().filter(".HTM");
+
+    ForEachSeed(30, [&](Dice& dice) {
+        const QString page = dice.OneOf(names);
+        QMap<QString, QByteArray> contents = pages;
+        const bool withinPage = dice.OneIn(4);
+        if (withinPage)
+            contents[page] = DamageText(contents[page], dice);
+        QByteArray archive = tHTA::Spakuj(contents);
+        // Blows spread over the whole archive would hardly ever hit its directory.
+        const qsizetype directory = archive.lastIndexOf(contents.firstKey().toLatin1() + '=');
+        if (!withinPage)
+            archive = archive.first(directory) + DamageText(archive.sliced(directory), dice);
+        program.Write("html/damaged.hta", dice.OneIn(10) ? DamageBytes(archive, dice) : archive);
+        Browse(program.Path("html/damaged.hta"), page, dice);
+    });
+}
+
+TEST_F(DamagedFiles, BoardStream) {
+    const FormDriver form(OtworzOknoFormularza(&OpenFilled({1, "PIT28", {"PIT28A_1"}}), {}, nullptr, {}));
+    // A board of another form names fields that this one lacks, which is one more kind of damage.
+    const QByteArrayList streams{ListaFormularzy().last()->Modul().Zasob(zasobPlansz),
+                                 form.Document().Modul().Zasob(zasobPlansz)};
+    ForEachSeed(30, [&](Dice& dice) {
+        OtworzPlansze(form.Window(), DamageBytes(dice.OneIn(10) ? streams.last() : streams.first(), dice));
+        const std::unique_ptr<Tform_planszeFormul> boards(PlanszeOkna(&form.Window()));
+        if (Tform_planszeFormul_res* board = boards->Plansza()) {
+            board->PrzejdzOZakladki(dice.Below(3));
+            boards->grab();
+        }
+        boxes.Texts.clear();
+    });
+    form.Window().ZamknijBezPytania();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
