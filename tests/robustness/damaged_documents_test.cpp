@@ -66,12 +66,11 @@ protected:
         return set;
     }
 
-    /// Opens the set after a change to one of its files, works on it and saves it.
-    void Use(const SavedSet& set, const QString& file, const std::function<QByteArray(QByteArray)>& change,
-             Dice& dice) {
+    /// Damages one file of that name; then opens the set, works on it and saves it.
+    void UseDamaged(const SavedSet& set, const QString& file, Dice& dice) {
         SavedFiles files = set.Files;
-        QByteArray& bytes = files[dice.OneOf(files.keys().filter(file, Qt::CaseInsensitive))];
-        bytes = change(bytes);
+        QByteArray& bytes = files[dice.OneOf(files.keys().filter(file))];
+        bytes = DamageText(bytes, dice);
         RestoreSavedFiles(program, files);
         boxes.Texts.clear();
 
@@ -85,11 +84,6 @@ protected:
             EXPECT_THAT(boxes.Texts, testing::Not(IsEmpty())) << "the set stayed shut without a word";
         }
         ZwolnijZestawyIFormularze();
-    }
-
-    void UseDamaged(const SavedSet& set, const QString& file, Dice& dice) {
-        Use(
-            set, file, [&](const QByteArray& bytes) { return DamageText(bytes, dice); }, dice);
     }
 
     MessageLog boxes;
@@ -114,6 +108,21 @@ TEST_F(DamagedDocuments, Bases) {
 TEST_F(DamagedDocuments, SetFile) {
     const SavedSet set = Save({1, "PIT28", {"PIT28A_1", "PIT28A_2", "PIT28B_1"}});
     ForEachSeed(20, [&](Dice& dice) { UseDamaged(set, "ZestForm.dta", dice); });
+}
+
+TEST_F(DamagedDocuments, ASetOpensWholeThoughItsFileHasLostTheReturn) {
+    SavedSet set = Save({1, "PIT28", {"PIT28A_1"}});
+    const Contents saved = ContentsOf(*OtworzZestaw(set.Choice));
+    ZwolnijZestawyIFormularze();
+    QByteArray& setFile = set.Files[set.Files.keys().filter("ZestForm.dta").first()];
+    const QByteArray line = "PIT282000_z1=F_PIT28\r\n";
+    ASSERT_TRUE(setFile.contains(line));
+    setFile.replace(line, "");
+    RestoreSavedFiles(program, set.Files);
+
+    const TZestawFormul* opened = OtworzZestaw(set.Choice);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(ContentsOf(*opened), saved);
 }
 
 TEST_F(DamagedDocuments, ClipboardText) {

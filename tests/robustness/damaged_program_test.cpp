@@ -38,6 +38,10 @@ protected:
         if (const FormDriver form(BiezaceOknoFormularza()); form.IsOpen()) {
             Type(form.Document(), revenue, "100000");
             form.Picture();
+            form.Click(revenue);
+            TParamFormul& parameters = form.Document().DajParamFormul();
+            parameters.UstawKolor(1, tListaKolorow::Biezace, Qt::darkBlue);
+            parameters.Zapisz();
             OtworzWydruk(&form.Document(), {});
             PokazPomocProgramu(0);
             Settle();
