@@ -3,6 +3,7 @@
 #include "arvlib/core/ini_file.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <utility>
@@ -22,6 +23,10 @@ PolozenieOkna::PolozenieOkna(QWidget& okno, QString plikIni, QString sekcja, Zak
         okno.setWindowState(Qt::WindowNoState);
         okno.resize(rozmiar);
     }
+    // Qt takes the recorded size on trust, and a damaged one can ask for more pixels than there is memory.
+    const QSize pulpit = okno.screen()->virtualSize();
+    if (przywrocone_ && okno.size() != okno.size().boundedTo(pulpit))
+        okno.resize(okno.size().boundedTo(pulpit));
     okno.installEventFilter(this);
 }
 

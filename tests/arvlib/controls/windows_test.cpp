@@ -60,6 +60,16 @@ TEST(WindowPlacement, BringsBackThePositionAndOnRequestTheSize) {
     }
 }
 
+TEST(WindowPlacement, ADamagedRecordMakesNoWindowLargerThanTheDesktop) {
+    const TempFolder folder;
+    folder.Write("a.ini",
+                 "[okno]\r\npolozenieOkna=01d9d0cb000300000000000c00000270000001f1000002eb0000000e000002720032767e"
+                 "f000002e9000000000000000003200000000e00000272000001ef000002e9\r\n");
+    QWidget window;
+    new PolozenieOkna(window, folder.Path("a.ini"), "okno");
+    EXPECT_EQ(window.size().boundedTo(window.screen()->virtualSize()), window.size());
+}
+
 TEST(WindowScaling, EnlargesADialogButNeverBeyondTheScreen) {
     const QScopedValueRollback scaling(SkalowanieOkien, true);
     const auto factor = [](QSize size) {
