@@ -71,6 +71,9 @@ bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
         return false;
 
     for (const tZapisanyCzlonek& czlonek : *sklad) {
+        // A damaged line must not push a member, least of all the return, out of its place.
+        if (Dokument(czlonek.Alias.isEmpty() ? czlonek.Formularz : czlonek.Alias))
+            continue;
         TFormularz* dokument = ZnajdzFormularz(czlonek.Klucz, podatnik);
         if (!dokument || ZestawFormularza(dokument)) {
             dokument = OtworzFormularz(czlonek.Formularz, czlonek.Klucz);

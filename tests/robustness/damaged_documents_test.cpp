@@ -75,6 +75,7 @@ protected:
         boxes.Texts.clear();
 
         if (const TZestawFormul* opened = OtworzZestaw(set.Choice)) {
+            ASSERT_TRUE(opened->Glowny());
             TFormularz& member = LastMember(*opened->Glowny());
             PaintAPage(member, dice);
             member.ObliczCaly();
@@ -110,19 +111,21 @@ TEST_F(DamagedDocuments, SetFile) {
     ForEachSeed(20, [&](Dice& dice) { UseDamaged(set, "ZestForm.dta", dice); });
 }
 
-TEST_F(DamagedDocuments, ASetOpensWholeThoughItsFileHasLostTheReturn) {
-    SavedSet set = Save({1, "PIT28", {"PIT28A_1"}});
+TEST_F(DamagedDocuments, SetFilesThatOnceLostTheReturn) {
+    const SavedSet set = Save({1, "PIT28", {"PIT28A_1"}});
     const Contents saved = ContentsOf(*OtworzZestaw(set.Choice));
-    ZwolnijZestawyIFormularze();
-    QByteArray& setFile = set.Files[set.Files.keys().filter("ZestForm.dta").first()];
-    const QByteArray line = "PIT282000_z1=F_PIT28\r\n";
-    ASSERT_TRUE(setFile.contains(line));
-    setFile.replace(line, "");
-    RestoreSavedFiles(program, set.Files);
+    for (const char* members : {"PIT282000_z1_PIT28A_1=F_PIT28A\r\n!alias_PIT282000_z1_PIT28A_1=PIT28A_1\r\n",
+                                "PIT282000_z1=F_PIT28\r\nPIT282000_z1_PIT28A_1=F_PIT28\r\n"}) {
+        SCOPED_TRACE(members);
+        ZwolnijZestawyIFormularze();
+        SavedFiles files = set.Files;
+        files[files.keys().filter("ZestForm.dta").first()] = QByteArray("[zestaw_PIT282000_z1]\r\n") + members;
+        RestoreSavedFiles(program, files);
 
-    const TZestawFormul* opened = OtworzZestaw(set.Choice);
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(ContentsOf(*opened), saved);
+        const TZestawFormul* opened = OtworzZestaw(set.Choice);
+        ASSERT_TRUE(opened && opened->Glowny());
+        EXPECT_EQ(ContentsOf(*opened), saved);
+    }
 }
 
 TEST_F(DamagedDocuments, ClipboardText) {

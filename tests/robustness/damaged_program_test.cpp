@@ -19,9 +19,10 @@
 #include "formwin/print/wydruk.h"
 #include "shell/otwieranie/okna_dokumentow.h"
 #include "tests/shell/support/desktop.h"
+#include "tests/support/input.h"
 #include "tests/support/running_program.h"
 
-#include <QFileInfo>
+#include <QAction>
 
 namespace {
 
@@ -42,6 +43,10 @@ protected:
             TParamFormul& parameters = form.Document().DajParamFormul();
             parameters.UstawKolor(1, tListaKolorow::Biezace, Qt::darkBlue);
             parameters.Zapisz();
+            for (const char* dialog : {"ParamFormul", "StrukPodDoch1"}) {
+                WhenOpened<QDialog>([](QDialog& opened) { opened.accept(); });
+                form.Window().findChild<QAction*>(dialog)->trigger();
+            }
             OtworzWydruk(&form.Document(), {});
             PokazPomocProgramu(0);
             Settle();

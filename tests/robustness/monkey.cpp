@@ -91,7 +91,10 @@ void Monkey::PressSomeKey() {
         Key_Home,     Key_End,      Key_PageUp,   Key_PageDown, Key_Delete,     Key_Insert,       Key_Backspace,
         Key_F1,       Key_F2,       Key_F4,       Key_F6,       CTRL | Key_A,   CTRL | Key_C,     CTRL | Key_V,
         CTRL | Key_X, CTRL | Key_Z, CTRL | Key_N, CTRL | Key_B, CTRL | Key_Tab, CTRL | Key_Return};
-    const QKeyCombination key = dice_.OneOf(keys);
+    Press(dice_.OneOf(keys));
+}
+
+void Monkey::Press(QKeyCombination key) {
     Trace("  press " + QKeySequence(key).toString());
     if (SomeoneHasKeyboard())
         PressKey(key);

@@ -2,6 +2,7 @@
 
 #include "seeds.h"
 
+#include <QKeyCombination>
 #include <QObject>
 
 class QWidget;
@@ -16,6 +17,7 @@ public:
     void TurnTo(QWidget& widget);
     /// Clicks one of the controls that the widget shows, and perhaps types there.
     void Poke(QWidget& widget);
+    void Press(QKeyCombination key);
     void PressSomeKey();
     void TypeSomething();
 

@@ -7,6 +7,7 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/dokument/tekst_wartosci.h"
 #include "formdoc/zestaw/zestaw_formul.h"
+#include "formwin/boards/okno_plansz.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 #include "platform/global_memory.h"
@@ -23,7 +24,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int stepsInWalk = 150;
+constexpr int stepsInWalk = 100;
+constexpr int longestStay = 10;
 
 class RandomWalk : public Desktop {
 protected:
@@ -58,7 +60,10 @@ private:
             {"turn the wheel", 1, &RandomWalk::Scroll},
             {"choose from the form's menu", 6, &RandomWalk::UseFormMenu},
             {"choose from the main menu", 3, &RandomWalk::UseMainMenu},
-            {"work in a side window", 8, &RandomWalk::UseSideWindow},
+            {"work on the boards", 3, &RandomWalk::UseBoards},
+            {"use the clipboard", 2, &RandomWalk::UseClipboard},
+            {"press a field's button", 2, &RandomWalk::UseFieldButton},
+            {"work in a side window", 6, &RandomWalk::UseSideWindow},
             {"turn to another form", 3, &RandomWalk::SwitchForm},
             {"open, attach, detach", 1, &RandomWalk::OpenSomeSet},
             {"save and come back", 1, &RandomWalk::ComeBack},
@@ -85,15 +90,25 @@ private:
         return form;
     }
 
-    void FillField() {
+    /// Clicks a field, which ticks it if it has boxes. Answers whether it takes text.
+    bool ClickSomeField(const std::function<bool(const TCustomFormul&, quint16 field)>& suits = {}) {
         const FormDriver form = FrontForm();
-        const TNrPola key = form.IsOpen() ? dice_->OneOf(PolaFormularza(form.Document())) : TNrPola();
-        if (key.Pole == 0 || form.Document().DajPolozeniePola(key).Strona == 0)
-            return;
-        const bool hasBoxes = JestPrzelacznikiem(form.Document().DajTypPola(key.Pole));
-        Trace(QString("  %1 %2").arg(form.Document().NazwaFormularza).arg(key.Pole));
+        if (!form.IsOpen())
+            return false;
+        const TCustomFormul& document = form.Document();
+        QList<TNrPola> fields = PolaFormularza(document);
+        fields.removeIf([&](TNrPola key) { return suits && !suits(document, key.Pole); });
+        const TNrPola key = fields.value(dice_->Below(fields.size()));
+        if (key.Pole == 0 || document.DajPolozeniePola(key).Strona == 0)
+            return false;
+        const bool hasBoxes = JestPrzelacznikiem(document.DajTypPola(key.Pole));
+        Trace(QString("  %1 %2").arg(document.NazwaFormularza).arg(key.Pole));
         form.Click(key.Pole, hasBoxes ? 1 + dice_->Below(2) : 0);
-        if (!hasBoxes)
+        return !hasBoxes;
+    }
+
+    void FillField() {
+        if (ClickSomeField())
             monkey_->TypeSomething();
         if (dice_->OneIn(2))
             monkey_->PressSomeKey();
@@ -136,6 +151,34 @@ private:
         ChooseFrom(*Window().menuBar());
     }
 
+    void UseFieldButton() {
+        const bool calendar = dice_->OneIn(3);
+        ClickSomeField([=](const TCustomFormul& document, quint16 field) {
+            return calendar ? document.DajTypPola(field) == tTypPola::Data : bool(document.DajProcedurePola(field));
+        });
+        monkey_->Press(calendar ? Qt::CTRL | Qt::Key_D : QKeyCombination(Qt::Key_F2));
+    }
+
+    void UseClipboard() {
+        monkey_->TurnTo(Window());
+        Item(dice_->OneOf({"CopyItem", "CutItem", "PasteItem", "PasteItem"})).trigger();
+    }
+
+    void UseBoards() {
+        const FormDriver form = FrontForm();
+        if (QAction* open = form.IsOpen() ? form.Window().findChild<QAction*>("Edytujwplanszach1") : nullptr)
+            open->trigger();
+        const QPointer<QWidget> boards = form.IsOpen() ? PlanszeOkna(&form.Window()) : nullptr;
+        for (int moves = dice_->Below(longestStay); moves > 0 && boards; --moves) {
+            if (dice_->OneIn(2))
+                monkey_->Poke(*boards);
+            else
+                UseKeyboard();
+        }
+        if (boards && dice_->OneIn(2))
+            boards->close();
+    }
+
     /// The boards, the messages, the help, the open dialog.
     void UseSideWindow() {
         QList<QWidget*> windows = Window().findChildren<QWidget*>();
@@ -144,7 +187,7 @@ private:
             return;
         const QPointer window = dice_->OneOf(windows);
         monkey_->TurnTo(*window);
-        for (int pokes = dice_->Below(4); pokes > 0 && window; --pokes)
+        for (int pokes = dice_->Below(longestStay / 2); pokes > 0 && window; --pokes)
             monkey_->Poke(*window);
         if (window && dice_->OneIn(6))
             window->close();

@@ -28,7 +28,7 @@ private:
 };
 
 /// Runs the trial with seeds 1 to `shortRound`, or with those of VEXA_SEEDS ("17" or "1-5000"), until one fails.
-/// A trial that hangs ends the process, and whatever ends it names the seed.
+/// Each seed is printed before its trial, for that may crash; one that hangs ends the process with SIGALRM.
 void ForEachSeed(int shortRound, const std::function<void(Dice&)>& trial);
 
 /// For a long trial: it is not hanging.
