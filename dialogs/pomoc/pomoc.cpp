@@ -61,6 +61,9 @@ TformHTML* OtworzPomoc(const QString& archiwum, const QString& strona, const QSt
 
     const QString zrodlo = archiwum.isEmpty() ? QFileInfo(strona).path() + '/' : archiwum;
     QWidget* rodzic = RodzicPomocy();
+    // A question that was asked over the help window is its child, and would be deleted with it.
+    if (oknoPomocy && oknoPomocy->findChildren<QWidget*>().contains(rodzic))
+        return Przygotuj(*oknoPomocy, zrodlo, strona, temat, plikIni) ? oknoPomocy.data() : nullptr;
     if (oknoPomocy && (oknoPomocy->Archiwum() != zrodlo || oknoPomocy->parent() != rodzic || oknoPomocy->Zamkniete()))
         ZwolnijOknoPomocy();
     if (!oknoPomocy)

@@ -179,6 +179,15 @@ TEST_F(HelpWindow, AnswersF1AlsoUnderAModalDialog) {
     EXPECT_EQ(messages.Texts, QStringList{"Pomoc dla tej funkcji programu jest w opracowaniu"});
 }
 
+TEST_F(HelpWindow, HelpOnAQuestionAskedOverItLeavesTheQuestionAlive) {
+    PokazPomoc("vexa2000.hta", "jakiform.htm");
+    const QPointer question = new QDialog(OknoPomocy());
+    question->open();
+    PokazPomocProgramu(905);
+    EXPECT_TRUE(question && question->isVisible());
+    EXPECT_EQ(View().Adres(), "OPCJE.HTM#KOLORY");
+}
+
 TEST_F(HelpWindow, ShowsTheInformationPagesModally) {
     program.Write("html/LIST1.HTM", "Szanowni");
     const auto shownBy = [](const std::function<void()>& command) {
