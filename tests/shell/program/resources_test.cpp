@@ -1,9 +1,9 @@
-#include "desktop.h"
 #include "formdoc/zestaw/otwieranie_zestawu.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 #include "platform/global_memory.h"
 #include "shell/otwieranie/okna_dokumentow.h"
+#include "tests/shell/support/desktop.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
