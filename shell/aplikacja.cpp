@@ -3,6 +3,7 @@
 #include "arvlib/controls/ikony.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "arvlib/core/klepsydra.h"
+#include "arvlib/core/slownik.h"
 #include "dialogs/pomoc/pomoc.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
@@ -103,6 +104,8 @@ void TAplikacja::KonczSesje(QSessionManager& sesja) {
     }
     // The desktop may end the process before its shutdown gets this far.
     ZapiszUstawienia();
+    if (GlobalnySlownik)
+        GlobalnySlownik->Zapisz();
     if (moznaPytac)
         sesja.release();
 }

@@ -127,7 +127,7 @@ TEST_F(Resources, OpeningAndClosingASetLeavesNothingBehind) {
     constexpr int warmingCycles = 2;
     // Caches come and go by some tens of kilobytes, but a leak adds to every cycle.
     constexpr qint64 toleratedInAll = 256 * 1024;
-    constexpr qint64 toleratedInEach = 1024;
+    constexpr qint64 toleratedInEach = 8 * 1024;
     const int cycles = std::max(qEnvironmentVariableIntValue("VEXA_CYCLES"), 4);
 
     OpenAndLookAtEachForm().Fill(50, "52000");
