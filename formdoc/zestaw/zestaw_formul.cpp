@@ -174,15 +174,18 @@ void TZestawFormul::BudujZaleznosci() {
     }
 }
 
+void TZestawFormul::PrzeniesStrony(TFormularz& zalacznik) {
+    zalacznik.Obliczenia().ZapomnijNadpisane();
+    aktualizacja_->ZlecCaly(zalacznik);
+}
+
 void TZestawFormul::PrzeliczPoDolaczeniu(const QList<TFormularz*>& nowe) {
     TFormularz* const glowny = Glowny();
     if (!glowny || nowe.isEmpty())
         return;
     OpiszZalaczniki();
-    for (TFormularz* zalacznik : nowe) {
-        zalacznik->Obliczenia().ZapomnijNadpisane();
-        aktualizacja_->ZlecCaly(*zalacznik);
-    }
+    for (TFormularz* zalacznik : nowe)
+        PrzeniesStrony(*zalacznik);
     {
         // While it is being loaded, a return takes no names from its annexes: a new one's are not the person's word.
         const TPodniesienie wczytywanie(glowny->Dane().Wczytywanie);

@@ -67,6 +67,8 @@ private:
     void PodlaczFormularz(TFormularz& dokument, const QString& alias);
     /// In the words of the return's module; there must be a return.
     void OpiszZalaczniki();
+    /// Has all of an annex follow the set at the next update, whatever was typed over its results before.
+    void PrzeniesStrony(TFormularz& zalacznik);
 
     QList<tCzlonekZestawu> czlonkowie_;
     qsizetype indeksGlownego_ = -1;
