@@ -44,8 +44,11 @@ protected:
             parameters.UstawKolor(1, tListaKolorow::Biezace, Qt::darkBlue);
             parameters.Zapisz();
             for (const char* dialog : {"ParamFormul", "StrukPodDoch1"}) {
-                WhenOpened<QDialog>([](QDialog& opened) { opened.accept(); });
-                form.Window().findChild<QAction*>(dialog)->trigger();
+                // With a damaged registry the form in front may be one without a tax scale.
+                if (auto* item = form.Window().findChild<QAction*>(dialog)) {
+                    WhenOpened<QDialog>([](QDialog& opened) { opened.accept(); });
+                    item->trigger();
+                }
             }
             OtworzWydruk(&form.Document(), {});
             PokazPomocProgramu(0);
