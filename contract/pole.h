@@ -18,6 +18,7 @@ struct TNrPola {
     quint16 Pole = 0;
     quint16 Stronica = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparison for a pointer.
     auto operator<=>(const TNrPola&) const = default;
 };
 
