@@ -109,6 +109,7 @@ void ObliczPrzelew(const tPytanieOPole& pytanie) {
 
 std::vector<tZaleznosciOd> ZaleznosciPrzelewu() {
     std::vector<tZaleznosciOd> zaleznosci;
+    zaleznosci.reserve(std::size(zeznania));
     for (const tPolaZeznania& pola : zeznania) {
         zaleznosci.push_back({pola.Alias,
                               {Zalezne("7..8,24", QString::number(pola.DoZaplaty)),

@@ -145,11 +145,11 @@ void tOdcinek::StaleZnaki(int linia, int kolumna, const QString& podpis, const Q
 
 void tOdcinek::LiteryDoSkreslenia(int linia, int kolumna, const QString& litery, const tKomorka& komorka) {
     StaleZnaki(linia, kolumna, "*", litery);
-    for (quint8 kratka = 1; kratka <= litery.size(); ++kratka) {
+    for (int kratka = 1; kratka <= litery.size(); ++kratka) {
         const QRect miejsce = MiejsceKratek(linia, {kolumna + kratka - 1, 1});
         strona_.Prostokaty.Dodaj({.KolorLinii = kolorKratek}, Prostokat(miejsce, liniaCienka));
         strona_.Ramki.Dodaj({miejsce.size()}, {.Pole = static_cast<quint16>(NaOdcinku(numer_, komorka.Numer)),
-                                               .Kratka = kratka,
+                                               .Kratka = static_cast<quint8>(kratka),
                                                .X = miejsce.x(),
                                                .Y = miejsce.y(),
                                                .Grubosc = liniaGruba,

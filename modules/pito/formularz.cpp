@@ -15,7 +15,7 @@ constexpr int limitRehabilitacji = 2010;
 
 QString ProceduraPola(const tOdczyt& zalacznik, int pole) {
     if (wsrod(pole, {16, 17})) {
-        const QString wywolanie = QString("%1 %2").arg(kalkulatorRehabilitacji).arg(poleRoku);
+        QString wywolanie = QString("%1 %2").arg(kalkulatorRehabilitacji).arg(poleRoku);
         if (zalacznik.rok(poleRoku) != rokLimitow)
             return wywolanie;
         return wywolanie + QString(" %1 %2").arg(progWydatkowNaLeki).arg(limitRehabilitacji);

@@ -125,7 +125,7 @@ QByteArray DamageText(QByteArray text, Dice& dice) {
     return Strike(text, structure, dice.Below(3) + (wrongValues == 0 ? 1 : 0), dice);
 }
 
-QByteArray DamageBytes(QByteArray bytes, Dice& dice) {
+QByteArray DamageBytes(const QByteArray& bytes, Dice& dice) {
     static constexpr Blow inPlace[] = {FlipBit, SetByte};
     static constexpr Blow shifting[] = {Truncate, RemoveRun, CopyRun};
     const int count = 1 + dice.Below(3);

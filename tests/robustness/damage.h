@@ -10,7 +10,7 @@
 QByteArray DamageText(QByteArray text, Dice& dice);
 
 /// A few blows to single bytes, which mostly leave the length and so the rest of the structure intact.
-QByteArray DamageBytes(QByteArray bytes, Dice& dice);
+QByteArray DamageBytes(const QByteArray& bytes, Dice& dice);
 
 /// A number or a text of the kind that programs stumble over.
 QByteArray AwkwardValue(Dice& dice);

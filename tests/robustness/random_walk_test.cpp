@@ -16,6 +16,7 @@
 #include "tests/shell/support/desktop.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -83,7 +84,7 @@ private:
     }
 
     FormDriver FrontForm() {
-        const FormDriver form(BiezaceOknoFormularza());
+        FormDriver form(BiezaceOknoFormularza());
         if (form.Window().isMinimized())
             form.Window().showNormal();
         monkey_->TurnTo(form.Window());
