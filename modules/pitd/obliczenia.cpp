@@ -102,14 +102,15 @@ private:
         }
     }
 
+    /// What earlier years used above a limit leaves no limit for this year, and takes nothing from another one.
     void OdliczeniaOdPodatku() {
         switch (pole) {
         case 61: return CenaGruntu();
         case 150: return wynikBezZera(kwota(61) * metryGruntu * stawkaUlgi);
-        case 63: return wynikBezZera(kwota(150) - kwota(62));
+        case 63: return wynikBezZera(nieujemna(kwota(150) - kwota(62)));
         case 65: return wynikBezZera(std::min(kwota(64) * stawkaUlgi, kwota(63)));
         case 66: bezNiezgodnosci(); return wynikBezZera(nieujemna(limitUlgi - kwota(41) * stawkaUlgi));
-        case 68: return wynikBezZera(kwota(66) - kwota(67));
+        case 68: return wynikBezZera(nieujemna(kwota(66) - kwota(67)));
         case 70: return wynikBezZera(std::min(suma({69, 71}) * stawkaUlgi, kwota(68)));
         case 73: return wynikBezZera(std::min({kwota(72) * stawkaUlgiZaOszczednosci, kwota(68), limitUlgiZaOszczednosci}));
         case 74: return wynikBezZera(suma({62, 67}));
@@ -224,7 +225,7 @@ private:
 
     void WydatkiRoku() {
         const Real wydatki = suma({39, 40});
-        const Real limit = limitNaMieszkanie - kwota(37);
+        const Real limit = nieujemna(limitNaMieszkanie - kwota(37));
         if (const Real ponad = nadwyzka(wydatki, limit)) {
             informacja("Skorygowano: Suma kwot z poz.39 i 40 przekraczała limit 154.000 zł pomniejszony o kwotę z "
                        "poz.37 o " +
