@@ -94,8 +94,8 @@ TEST_F(Journey, AJointReturnWithEveryAnnexIsFilledSavedReopenedAndPrinted) {
     Answer(mainWindow, "alt+p k");
     ASSERT_EQ(desktop.WaitForExit(), 0);
 
-    // Income: 47 000 + 30 000 - 7000 - 500 - 10 000 = 59 500. Tax: 2 x (19 % of 29 750 - 436,20) = 10 432,60.
-    EXPECT_THAT(Saved("F_PIT36"), IsSupersetOf<QString>({"p12=Żółć-Przykładowy", "p179=59500,00", "p183=10432,60"}));
+    // Income: 47 000 + 30 000 - 7000 - 500 - 10 000 = 59 500. Tax: 2 x (19 % of 29 750 - 493,32) = 2 x 5159,18.
+    EXPECT_THAT(Saved("F_PIT36"), IsSupersetOf<QString>({"p12=Żółć-Przykładowy", "p179=59500,00", "p183=10318,36"}));
     EXPECT_THAT(Saved("F_PITO"), IsSupersetOf<QString>({"p4=Żółć-Przykładowy", "p7=Przykładowa", "p27=500,00"}));
     QStringList annexes;
     for (const char* module : {"F_PITC", "F_PITD", "F_PITM", "F_PITO", "F_NIP1", "F_NIP3", "F_BPW2"})
@@ -105,16 +105,18 @@ TEST_F(Journey, AJointReturnWithEveryAnnexIsFilledSavedReopenedAndPrinted) {
     Start();
     desktop.Press("Down Return");
     Fill(188, "2000");
-    // Due: 10 432,60 - 2000 of health insurance = 8432,60, of which the advances were 5000 + 3000.
-    EXPECT_THAT(PrintToPdf(), testing::ElementsAre(AllOf(Says("Żółć-Przykładowy"), Says("Przykładowa")),
-                                                   AllOf(Says("48000,00"), Says("47000,00")), Says("10000,00"),
-                                                   AllOf(Says("10432,60"), Says(" 8432,60"), Says(" 432,60"))));
+    // Due: 10 318,36 - 2000 of health insurance = 8318,36, to the nearest ten groszy 8318,40, of which the advances
+    // were 5000 + 3000.
+    EXPECT_THAT(PrintToPdf(),
+                testing::ElementsAre(AllOf(Says("Żółć-Przykładowy"), Says("Przykładowa")),
+                                     AllOf(Says("48000,00"), Says("47000,00")), Says("10000,00"),
+                                     AllOf(Says("10318,36"), Says(" 8318,36"), Says(" 8318,40"), Says(" 318,40"))));
 
     Answer(mainWindow, "alt+p k");
     Answer(messageBox, "Return"); // saves the set
     ASSERT_EQ(desktop.WaitForExit(), 0);
-    EXPECT_THAT(Saved("F_PIT36"), IsSupersetOf<QString>({"p200=432,60", "bylWydruk=1"}));
-    EXPECT_THAT(Saved("F_BPW2"), testing::Contains(Says("=432,60")));
+    EXPECT_THAT(Saved("F_PIT36"), IsSupersetOf<QString>({"p200=318,40", "bylWydruk=1"}));
+    EXPECT_THAT(Saved("F_BPW2"), testing::Contains(Says("=318,40")));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ QString SampleText(const PrintedField& field) {
 }
 
 QString SampleValue(const PrintedField& field) {
-    const QStringList amounts{"52000,00", "1005,96", "436,20", "154000,00", "9729,20", "87,78", "41264,84"};
+    const QStringList amounts{"52000,00", "1005,96", "493,32", "154000,00", "9729,20", "87,78", "41264,84"};
     const bool whole = field.Description.contains("pełnych złotych") || field.Description.contains("pełnych procent");
     const QString date = field.Description.contains("urodzenia") ? "09-03-1968" : "15-02-2001";
     switch (field.Type) {

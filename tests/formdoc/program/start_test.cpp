@@ -138,7 +138,9 @@ TEST(Installation, BringsNoDataFileAndNeverChangesThePersonsOwnRates) {
                 ElementsAre());
     folder.Write("vexa2000.ini", "[strukPodDoch]\r\nproc_1_2000=21\r\n");
     const TSrodowisko program(folder.Path());
-    EXPECT_THAT(Section("strukPodDoch"), testing::IsSupersetOf({"proc_1_2000=21", "kwota_1_2000=-436.20"}));
+    // The person's rate stays; what was missing comes from the law's scale for 2000.
+    EXPECT_THAT(Section("strukPodDoch"),
+                testing::IsSupersetOf({"proc_1_2000=21", "doKwoty_1_2000=32736", "kwota_1_2000=-493.32"}));
     EXPECT_THAT(Section("StawkiZUS"), testing::Contains("StZdr_2000_01=7.50"));
     EXPECT_THAT(TIniFile(PlikIniProgramu()).ReadString("przelewStartowy", "odbiorca").toStdString(),
                 HasSubstr("PRZYKŁAD"));

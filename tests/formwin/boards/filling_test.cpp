@@ -40,7 +40,7 @@ TEST_F(Filling, AWholeReturnIsTypedByKeyboardAlone) {
     Fill(45, "12*83,83");
     Fill(48, "4 500,-");
     Fill(98, "9729,20");
-    Fill(112, "3170,31");
+    Fill(112, "3170,37");
     Fill(404, "Polska");
     Fill(405, "Łódź, Polna 1");
     Fill(406, "90-001");
@@ -54,9 +54,12 @@ TEST_F(Filling, AWholeReturnIsTypedByKeyboardAlone) {
                                                 {47, ""},
                                                 {100, "41264,84"},
                                                 {108, "41265"},
-                                                {109, "7870,66"},
-                                                {120, "4700,40"},
-                                                {122, "200,40"},
+                                                // 5726,52 + 30 % of 41265 - 32736
+                                                {109, "8285,22"},
+                                                // 8285,22 - 3170,37 = 5114,85, to ten groszy
+                                                {120, "5114,90"},
+                                                // less 4500 of advances
+                                                {122, "614,90"},
                                                 {124, "Polska , Łódź, Polna 1\r\n90-001 Łódź"}};
     for (const auto& [field, value] : expected)
         EXPECT_EQ(Form.Value(field).toUpper(), value.toUpper()) << field;

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -32,16 +34,28 @@ TEST_F(TaxScale, ShowsTheBracketsOfTheFormsYear) {
     };
     InCommand(form, "StrukPodDoch1", [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Skala podatku dochodowego 2000");
-        EXPECT_EQ(row(dialog, 0), "1|0,00|37 024,00|-436,20|19");
-        EXPECT_EQ(row(dialog, 2), "3|74 048,00|0,00|17 705,56|40");
+        // The law's scale for 2000. Each fixed amount is the tax at the threshold below it:
+        // 19 % of 32 736 - 493,32 = 5 726,52, and 5 726,52 + 30 % of 32 736 = 15 547,32.
+        EXPECT_EQ(row(dialog, 0), "1|0,00|32 736,00|-493,32|19");
+        EXPECT_EQ(row(dialog, 1), "2|32 736,00|65 472,00|5 726,52|30");
+        EXPECT_EQ(row(dialog, 2), "3|65 472,00|0,00|15 547,32|40");
         EXPECT_EQ(row(dialog, 8), "9|0,00|0,00|0,00|0");
     });
 
-    form.Click(5);
-    PressKey(Qt::CTRL | Qt::Key_A);
-    TypeText("1999");
-    InCommand(form, "StrukPodDoch1",
-              [&](QDialog& dialog) { EXPECT_EQ(row(dialog, 0), "1|0,00|29 624,00|-394,80|19"); });
+    // 1999: 19 % of 29 624 - 436,20 = 5 192,36. 2001: 19 % of 37 024 - 530,08 = 6 504,48.
+    const std::tuple<const char*, const char*, const char*> otherYears[] = {
+        {"1999", "1|0,00|29 624,00|-436,20|19", "2|29 624,00|59 248,00|5 192,36|30"},
+        {"2001", "1|0,00|37 024,00|-530,08|19", "2|37 024,00|74 048,00|6 504,48|30"},
+    };
+    for (const auto& [year, first, second] : otherYears) {
+        form.Click(5);
+        PressKey(Qt::CTRL | Qt::Key_A);
+        TypeText(year);
+        InCommand(form, "StrukPodDoch1", [&](QDialog& dialog) {
+            EXPECT_EQ(row(dialog, 0), first) << year;
+            EXPECT_EQ(row(dialog, 1), second) << year;
+        });
+    }
 }
 
 class Rates : public SettingsTest {

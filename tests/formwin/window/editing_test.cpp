@@ -50,14 +50,15 @@ TEST_F(Editing, TheTaxFollowsWhatIsTypedWithTheKeyboardAlone) {
 
     EXPECT_EQ(Form.CurrentField(), 46);
     EXPECT_EQ(Form.EditorText(), "30 000");
-    // 19 % of 30 000, less 436,20.
-    EXPECT_EQ(Amount(109), "5263.80");
+    // 19 % of 30 000, less 493,32: 5 700 - 493,32.
+    EXPECT_EQ(Amount(109), "5206.68");
 
     PressKey(Qt::SHIFT | Qt::Key_Backtab);
     EXPECT_EQ(Form.EditorText(), "600+400");
     TypeText("11000");
     PressKey(Qt::Key_Escape);
-    EXPECT_EQ(Amount(109), "3363.80");
+    // 19 % of 31 000 - 11 000, less 493,32: 3 800 - 493,32.
+    EXPECT_EQ(Amount(109), "3306.68");
     EXPECT_FALSE(Form.Part("Panel_poleFormul").isVisible());
     EXPECT_TRUE(Form.View().hasFocus());
     EXPECT_THAT(Messages.Texts, ElementsAre());

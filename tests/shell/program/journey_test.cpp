@@ -63,8 +63,8 @@ TEST_F(Desktop, AReturnIsChosenFilledCorrectedSavedAndFoundAgain) {
     PressKey(Qt::CTRL | Qt::Key_A);
     TypeText("2*5000");
     PressKey(Qt::Key_Tab);
-    // 6598,36 and 30 % of what 42 000 exceeds 37 024 by
-    EXPECT_EQ(form.Value(tax), "8091,16");
+    // 5726,52 and 30 % of what 42 000 exceeds 32 736 by: 5726,52 + 2779,20
+    EXPECT_EQ(form.Value(tax), "8505,72");
     EXPECT_THAT(Messages(), IsEmpty());
 
     Choose("FileSaveItem");
@@ -78,7 +78,7 @@ TEST_F(Desktop, AReturnIsChosenFilledCorrectedSavedAndFoundAgain) {
     PressKey(Qt::Key_Return);
     form = FormDriver(BiezaceOknoFormularza());
     EXPECT_EQ(form.Value(surname), "Żółć-Przykładowa");
-    EXPECT_EQ(form.Value(tax), "8091,16");
+    EXPECT_EQ(form.Value(tax), "8505,72");
     form.Click(contributions);
     EXPECT_EQ(form.EditorText(), "2*5000");
 }
