@@ -41,7 +41,8 @@ struct tZapisLiczb {
     QChar SeparatorDaty = u'-';
 };
 
-enum class tStanSkali : quint8 { Dobra = 0, BrakProgu = 1, BrakTekstu = 2 };
+/// NieczytelnaWartosc: a key of the year holds a value that is no number, so no tax is given from the scale.
+enum class tStanSkali : quint8 { Dobra = 0, BrakProgu = 1, BrakTekstu = 2, NieczytelnaWartosc = 3 };
 
 /// Beside the kinds of tRodzajKomunikatu: takes the place of the mismatch that was just reported.
 inline constexpr tRodzajKomunikatu zamiastNiezgodnosci{10};

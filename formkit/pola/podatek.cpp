@@ -21,15 +21,14 @@ public:
         }
     }
 
+    /// None for a missing key, and for a value that is no number.
     std::optional<Real> Wartosc(const QString& szukany) const {
-        for (const auto& [klucz, wartosc] : linie_) {
-            if (klucz.size() != szukany.size() || klucz.compare(szukany, Qt::CaseInsensitive) != 0)
-                continue;
-            const platform::ParsedReal liczba = platform::ParseReal(wartosc);
-            return liczba.ErrorPosition == 0 ? std::optional(liczba.Value) : std::nullopt;
-        }
-        return {};
+        const platform::ParsedReal liczba = platform::ParseReal(Wpis(szukany));
+        return liczba.ErrorPosition == 0 ? std::optional(liczba.Value) : std::nullopt;
     }
+
+    /// The key has a value that is no number. An empty value is as good as none.
+    bool Nieczytelna(const QString& szukany) const { return !Wpis(szukany).isEmpty() && !Wartosc(szukany); }
 
     /// Of the months such as "2000_01" that end a key with one of these beginnings, the last one up to `miesiac`.
     QString OstatniMiesiac(const QStringList& poczatki, const QString& miesiac) const {
@@ -44,6 +43,14 @@ public:
     }
 
 private:
+    QStringView Wpis(const QString& szukany) const {
+        for (const auto& [klucz, wartosc] : linie_) {
+            if (klucz.size() == szukany.size() && klucz.compare(szukany, Qt::CaseInsensitive) == 0)
+                return wartosc;
+        }
+        return {};
+    }
+
     const QString tekst_;
     std::vector<std::pair<QStringView, QStringView>> linie_;
 };
@@ -54,6 +61,22 @@ QString NazwaSkladki(tSkladka skladka) {
     return numer < nazwy.size() ? nazwy[numer] : "";
 }
 
+/// "doKwoty_2_2000"
+QString KluczSkali(const char* nazwa, int prog, int rok) {
+    return QString("%1_%2_%3").arg(nazwa).arg(prog).arg(rok);
+}
+
+/// A damaged value would give a tax that looks right, so a scale of the year that holds one gives none.
+bool MaNieczytelnaWartosc(const tStawki& skala, int rok) {
+    for (int prog = 1; prog <= najwiecejProgow; ++prog) {
+        for (const char* nazwa : {"proc", "doKwoty", "kwota"}) {
+            if (skala.Nieczytelna(KluczSkali(nazwa, prog, rok)))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Real OBLPODDOCH(tKontekstPol& kontekst, Real podstawa, int rok) noexcept {
@@ -62,17 +85,20 @@ Real OBLPODDOCH(tKontekstPol& kontekst, Real podstawa, int rok) noexcept {
         return 0;
     }
     const tStawki skala(kontekst.SkalaPodatkowa);
+    if (MaNieczytelnaWartosc(skala, rok)) {
+        kontekst.StanSkali = tStanSkali::NieczytelnaWartosc;
+        return 0;
+    }
     Real dolnaGranica = 0;
     for (int prog = 1; prog <= najwiecejProgow; ++prog) {
-        const QString koniecKlucza = '_' + QString::number(prog) + '_' + QString::number(rok);
-        const Real procent = skala.Wartosc("proc" + koniecKlucza).value_or(0);
-        const Real gornaGranica = skala.Wartosc("doKwoty" + koniecKlucza).value_or(0);
+        const Real procent = skala.Wartosc(KluczSkali("proc", prog, rok)).value_or(0);
+        const Real gornaGranica = skala.Wartosc(KluczSkali("doKwoty", prog, rok)).value_or(0);
         const bool otwarty = gornaGranica == 0;
         if (otwarty && procent <= 0)
             break;
         if (otwarty || podstawa < gornaGranica) {
             kontekst.StanSkali = tStanSkali::Dobra;
-            const Real zNizszychProgow = skala.Wartosc("kwota" + koniecKlucza).value_or(0);
+            const Real zNizszychProgow = skala.Wartosc(KluczSkali("kwota", prog, rok)).value_or(0);
             return std::max<Real>((podstawa - dolnaGranica) * procent / stoProcent + zNizszychProgow, 0);
         }
         dolnaGranica = gornaGranica;

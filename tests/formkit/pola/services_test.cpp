@@ -31,6 +31,33 @@ TEST(TaxScale, TaxesEachBracket) {
     EXPECT_EQ(withoutScale.StanSkali, tStanSkali::BrakTekstu);
 }
 
+TEST(TaxScale, GivesNoTaxFromAYearWithAnUnreadableValue) {
+    // The 2000 scale of the law, with one line put in or changed by each case.
+    const QStringList law{"proc_1_2000=19", "doKwoty_1_2000=32736", "kwota_1_2000=-493.32",
+                          "proc_2_2000=30", "doKwoty_2_2000=65472", "kwota_2_2000=5726.52",
+                          "proc_3_2000=40", "doKwoty_3_2000=0",     "kwota_3_2000=15547.32"};
+    const auto taxOf10000 = [&](const QString& line) {
+        QStringList lines = law;
+        const QString key = line.section('=', 0, 0);
+        lines.removeIf([&](const QString& old) { return old.startsWith(key + '='); });
+        const auto scale = GlobalBlock::OfText(QStringList(lines << line).join("\r\n"));
+        tKontekstPol context{.SkalaPodatkowa = scale.Get()};
+        const Real tax = OBLPODDOCH(context, 10'000, 2000);
+        return std::pair(platform::RoundReal(tax, 2), context.StanSkali);
+    };
+    // 19 % of 10 000 less 493,32
+    const auto right = std::pair(1406.68L, tStanSkali::Dobra);
+    const auto refused = std::pair(0.0L, tStanSkali::NieczytelnaWartosc);
+
+    // What the program writes (a point, a sign, closing zeros), an empty value, and damage to another year.
+    for (const char* line : {"kwota_1_2000=-493.320", "proc_1_2000= +19.00 ", "kwota_3_2000=", "proc_2_1999=3O"})
+        EXPECT_EQ(taxOf10000(line), right) << line;
+    // Also a bracket that the base does not reach, and one past the end of the scale.
+    for (const char* line : {"proc_2_2000=3O", "doKwoty_2_2000=74,048", "kwota_1_2000=-436,20", "proc_1_2000=19%",
+                             "kwota_2_2000=5 726.52", "proc_4_2000=x"})
+        EXPECT_EQ(taxOf10000(line), refused) << line;
+}
+
 TEST(Contributions, TakeTheRateInForceInTheMonth) {
     const auto rates = GlobalBlock::OfText(u"StEmer_2000_03=20\r\nStEmer_1999_07=19.52\r\n3/StEmer_2000_01=10\r\n"
                                            u"EmerU_1999_07=50\r\nEmerP_1999_07=25\r\nStRent_1999_01=13");

@@ -1,7 +1,10 @@
+#include "arvlib/core/ini_file.h"
 #include "contract/procedura_pola.h"
+#include "formdoc/program/katalogi.h"
 #include "tests/support/loaded_form.h"
 #include "tests/support/message_log.h"
 #include "tests/support/printers.h"
+#include "tests/support/running_program.h"
 #include "tests/support/sandbox.h"
 
 #include <gmock/gmock.h>
@@ -133,4 +136,15 @@ TEST_F(Pit37, CountsItsAnnexes) {
 TEST_F(Pit37, ComposesTheAddressOnTwoLines) {
     taxReturn.Values.insert({{404, "Polska"}, {405, "Przykładów, Polna 1"}, {406, "00-000"}, {407, "Przykładów"}});
     EXPECT_EQ(form.Calculate(taxReturn, 124), "Polska , Przykładów, Polna 1\r\n00-000 Przykładów");
+}
+
+TEST(Pit37Scale, AnUnreadableValueOfTheYearGivesNoTaxAndSaysSo) {
+    RunningProgram program;
+    TIniFile(PlikIniProgramu()).WriteString("strukPodDoch", "doKwoty_2_2000", "74,048");
+    TFormularz& pit = program.Open("PIT37");
+    Type(pit, 5, "2000");
+    Tick(pit, 6, 1);
+    Type(pit, 44, "10000");
+    EXPECT_EQ(Value(pit, 109), "0,00");
+    EXPECT_TRUE(Messages(pit).contains("Pusta lub niewłaściwa skala podatkowa !"));
 }
