@@ -165,7 +165,7 @@ public:
     void SprawdzCaly();
     /// Also reports what a finished document must not lack, from now on until UstawFlageDokumentu(false).
     void SprawdzPrzedWydrukiem();
-    /// Once per document: a new one is calculated in full, a saved one only checked.
+    /// Once per document: calculated in full, a saved one too.
     void ObliczPrzyOtwarciu();
 
     /// Only formats the fields that lines of a text export name.

@@ -40,11 +40,8 @@ void TCustomFormul::SprawdzPrzedWydrukiem() {
 }
 
 void TCustomFormul::ObliczPrzyOtwarciu() {
-    if (std::exchange(obliczonyPrzyOtwarciu_, true))
-        return;
-    if (ZBazy)
-        SprawdzCaly();
-    else
+    // A saved document follows today's tables and annexes too; only what it records as typed stays.
+    if (!std::exchange(obliczonyPrzyOtwarciu_, true))
         ObliczCaly();
 }
 

@@ -30,6 +30,7 @@ public:
     void OdnotujWszystkieNadpisane();
     void ZapomnijNadpisane() { stan_.Nadpisane.ZapomnijWszystkie(); }
     void ZapomnijNadpisane(TNrPola klucz) { stan_.Nadpisane.Zapomnij(klucz); }
+    TPolaNadpisane& Nadpisane() { return stan_.Nadpisane; }
 
     bool KomunikatyAktualne() const { return komunikatyAktualne_; }
     void UniewaznijKomunikaty() { komunikatyAktualne_ = false; }

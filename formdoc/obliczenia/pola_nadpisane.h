@@ -22,6 +22,10 @@ public:
     bool Zapomnij(TNrPola klucz) { return wyniki_.remove(klucz); }
     void ZapomnijWszystkie() { wyniki_.clear(); }
 
+    /// Each field with the result that it replaced, as a saved document keeps them.
+    const QHash<TNrPola, QString>& Wyniki() const { return wyniki_; }
+    void Przywroc(QHash<TNrPola, QString> wyniki) { wyniki_ = std::move(wyniki); }
+
 private:
     QHash<TNrPola, QString> wyniki_;
 };

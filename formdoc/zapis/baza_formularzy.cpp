@@ -57,7 +57,7 @@ void tSekcjeDokumentu::UsunZ(tBaza& baza) const {
     const QRegularExpression sekcjaStronicy(R"(^(s\d+)?(wzory_)?)" + QRegularExpression::escape(Glowna) + '$',
                                             QRegularExpression::CaseInsensitiveOption);
     for (const QString& sekcja :
-         baza.ReadSections().filter(sekcjaStronicy) + QStringList{Blokady(), Skala(), Notatki()})
+         baza.ReadSections().filter(sekcjaStronicy) + QStringList{Blokady(), Nadpisane(), Skala(), Notatki()})
         baza.EraseSection(sekcja);
 }
 

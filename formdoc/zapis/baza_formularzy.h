@@ -28,6 +28,8 @@ struct tSekcjeDokumentu {
     QString Wartosci(int stronica) const;
     QString Wzory(int stronica) const;
     QString Blokady() const { return "lock_" + Glowna; }
+    /// The amounts that a person typed over results, each with the result that it replaced.
+    QString Nadpisane() const { return "nadp_" + Glowna; }
     QString Skala() const { return Glowna + "_strukPodDoch"; }
     QString Notatki() const { return Glowna + "_nota"; }
 

@@ -5,6 +5,7 @@
 #include "arvlib/core/string_list_ex.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/dokument/tekst_wartosci.h"
+#include "formdoc/obliczenia/obliczenia.h"
 #include "formdoc/zapis/baza_formularzy.h"
 #include "formdoc/zapis/dlugie_teksty.h"
 #include "formdoc/zapis/spis_dokumentow.h"
@@ -118,6 +119,10 @@ void TCustomFormul::WczytajZBazy(tBaza& baza) {
     PolaZablokowane.clear();
     for (const QString& klucz : baza.ReadSection(sekcje.Blokady()))
         PolaZablokowane << IdPolaZNrIStronicy(klucz);
+    QHash<TNrPola, QString> nadpisane;
+    for (const QString& linia : baza.ReadSectionValues(sekcje.Nadpisane()))
+        nadpisane.insert(IdPolaZNrIStronicy(NazwaLinii(linia)), DekodujWiersze(WartoscLinii(linia)));
+    obliczenia_->Nadpisane().Przywroc(std::move(nadpisane));
     WczytajDodatki(baza);
     WczytajKolejnoscPol();
 
@@ -166,6 +171,9 @@ void TCustomFormul::ZapiszDoBazy(tBaza& baza, const QString& opis) {
     }
     for (const TNrPola klucz : std::set(PolaZablokowane.cbegin(), PolaZablokowane.cend()))
         baza.WriteInteger(sekcje.Blokady(), NrIStronica(klucz), 0);
+    const QHash<TNrPola, QString>& nadpisane = obliczenia_->Nadpisane().Wyniki();
+    for (const TNrPola klucz : std::set(nadpisane.keyBegin(), nadpisane.keyEnd()))
+        baza.WriteString(sekcje.Nadpisane(), NrIStronica(klucz), KodujWiersze(nadpisane[klucz]));
     ZapiszDodatki(baza, sekcja);
 }
 

@@ -207,7 +207,7 @@ void TZestawFormul::OdlaczOdZestawu(TFormularz& dokument) {
 
     OdlaczFormularz(&dokument);
     dokument.UstawOpis(dokument.OpisZModulu());
-    dokument.SprawdzCaly();
+    dokument.ObliczCaly();
     BudujZaleznosci();
     if (glowny) {
         glowny->SprawdzCaly();

@@ -4,6 +4,7 @@
 #include "formdoc/dokument/tekst_wartosci.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/rejestr_modulow.h"
+#include "formdoc/zestaw/zapis_zestawu.h"
 #include "platform/library.h"
 
 using testing::ElementsAre;
@@ -129,6 +130,31 @@ TEST(DisplaySettings, SurviveARestartAndLeaveNoKeyForADefaultColour) {
     settings->UstawKolor(2, tListaKolorow::Biezace, settings->DajKolor(2, tListaKolorow::Modulu));
     settings->Zapisz();
     EXPECT_EQ(ini.ReadString("parametry", "k2_PIT37", "none"), "none");
+}
+
+TEST(SavedReturn, OpensWithTheTaxScaleOfToday) {
+    RunningProgram program;
+    const auto scale = [](const QString& reduction) {
+        TIniFile ini(PlikIniProgramu());
+        ini.WriteString("strukPodDoch", "proc_1_2000", "19");
+        ini.WriteString("strukPodDoch", "doKwoty_1_2000", "32736");
+        ini.WriteString("strukPodDoch", "kwota_1_2000", reduction);
+        ASSERT_TRUE(ini.UpdateFile());
+    };
+    scale("-436.20");
+    TFormularz* form = &program.Open("PIT37");
+    Tick(*form, 6, 1);
+    Type(*form, 44, "10000");
+    // 19 % of 10 000 less 436,20
+    ASSERT_EQ(Value(*form, 109), "1463,80");
+    ASSERT_TRUE(ZapiszFormularzIZestaw(form));
+
+    scale("-493.32");
+    program.Restart();
+    form = &program.Open("PIT37");
+    // 19 % of 10 000 less 493,32
+    EXPECT_EQ(Value(*form, 109), "1406,68");
+    EXPECT_FALSE(Messages(*form).join('\n').contains("niezgodna"));
 }
 
 TEST(MessageList, KeepsEachMessageOnceAndCountsInformationOnlyOnRequest) {

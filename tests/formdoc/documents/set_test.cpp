@@ -1,5 +1,6 @@
 #include "fixture_program.h"
 
+#include "arvlib/core/ini_file.h"
 #include "formdoc/zestaw/zaleznosci.h"
 #include "formdoc/zestaw/zapis_zestawu.h"
 
@@ -61,6 +62,47 @@ TEST_F(Set, AnAmountTypedOverAResultStaysUntilTheResultChanges) {
     Type(Annex("A"), 2, "30");
     EXPECT_EQ(Value(main, 8), "70");
     EXPECT_THAT(Messages(main), IsEmpty());
+}
+
+TEST_F(Set, ASavedSetOpensWithTodaysResultsAndKeepsOnlyWhatItRecordsAsTyped) {
+    TFormularz* main = &Open({"A"});
+    Type(*main, 4, "100");
+    Type(Annex("A"), 2, "30");
+    // 100 less the deduction of 30, at the rate of 1, is 70; the person puts 55 over it
+    Type(*main, 8, "55");
+    ASSERT_TRUE(ZapiszFormularzIZestaw(main));
+    const QString mainSection = main->KluczFormularza;
+    const QString annexSection = Annex("A").KluczFormularza;
+    const auto reopen = [&](const QString& file, const std::function<void(TIniFile&)>& change) {
+        {
+            TIniFile base(folder.Path(YearFile(file)));
+            change(base);
+            ASSERT_TRUE(base.UpdateFile());
+        }
+        Restart();
+        main = &Open({"A"});
+    };
+
+    reopen("return.fri", [](TIniFile&) {});
+    EXPECT_EQ(Value(*main, 8), "55");
+    EXPECT_FALSE(main->Dane().Zmieniony);
+
+    // A base that does not say that 55 was typed gets the result.
+    reopen("return.fri", [&](TIniFile& base) { base.EraseSection("nadp_" + mainSection); });
+    EXPECT_EQ(Value(*main, 8), "70");
+
+    // 100 less 40 is 60
+    reopen("annex.fri", [&](TIniFile& base) { base.WriteString(annexSection, "p2", "40"); });
+    EXPECT_EQ(Value(Annex("A"), 3), "40");
+    EXPECT_EQ(Value(*main, 7), "60");
+    EXPECT_EQ(Value(*main, 8), "60");
+
+    // Alone, the annex has no income to deduct from.
+    TFormularz& annex = Annex("A");
+    ListaZestawow().first()->OdlaczOdZestawu(annex);
+    EXPECT_EQ(Value(annex, 3), ""); // an amount of 0 is left empty
+    EXPECT_THAT(Messages(annex), ElementsAre("cut to 0"));
+    EXPECT_EQ(Value(*main, 8), "100");
 }
 
 TEST_F(Set, ATotalTypedAheadOfItsPartsDoesNotHideThem) {
