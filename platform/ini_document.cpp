@@ -3,6 +3,8 @@
 #include "platform/code_page.h"
 #include "platform/collation.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace platform {
@@ -13,6 +15,7 @@ constexpr QChar storedEquals{0x81};
 constexpr QChar storedBracket{0x83};
 /// Some editors close a file with this.
 constexpr QChar endOfFile{0x1A};
+constexpr QByteArrayView utf8Mark = "\xEF\xBB\xBF";
 
 QString StoredText(QString text) {
     return text.replace('\r', storedCr).replace('\n', storedLf);
@@ -45,6 +48,16 @@ QString IndexName(const QString& section) {
 
 QStringView NameInHeader(QStringView header) {
     return header.size() < 2 ? QStringView() : header.sliced(1).chopped(1);
+}
+
+/// An editor that saves in UTF-8 may put this mark first; the file is then UTF-8 unless its bytes say otherwise.
+QString TextOfFile(QByteArrayView bytes) {
+    if (!bytes.startsWith(utf8Mark))
+        return FromCp1250(bytes);
+    bytes = bytes.sliced(utf8Mark.size());
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? FromCp1250(bytes) : text;
 }
 
 } // namespace
@@ -88,7 +101,7 @@ IniDocument IniDocument::FromLines(const QStringList& lines) {
 }
 
 IniDocument IniDocument::FromBytes(QByteArrayView bytes) {
-    QString text = FromCp1250(bytes);
+    QString text = TextOfFile(bytes);
     if (text.endsWith(endOfFile))
         text.chop(1);
     return FromLines(text.replace('\r', '\n').split('\n', Qt::SkipEmptyParts));

@@ -53,6 +53,18 @@ TEST_F(Ini, ReadsBackWhateverWasWrittenWithoutChangingItsStructure) {
     }
 }
 
+TEST_F(Ini, ReadsAFileThatAnEditorSavedInUtf8WithAByteOrderMark) {
+    folder.Write("dane.ini", "\xEF\xBB\xBF[miejsc]\r\nKrak\xC3\xB3w\r\n[woj]\r\nma\xC5\x82opolskie\r\n");
+    const TIniFile ini(path);
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"miejsc", "woj"}));
+    EXPECT_EQ(ini.ReadSection("miejsc"), QStringList{"Kraków"});
+    EXPECT_EQ(ini.ReadSection("woj"), QStringList{"małopolskie"});
+
+    // Without the mark the bytes are the code page's, whatever they look like.
+    folder.Write("bez.ini", "[miejsc]\r\nKrak\xC3\xB3w\r\n");
+    EXPECT_EQ(TIniFile(folder.Path("bez.ini")).ReadSection("miejsc"), QStringList{"Krak\u0102\u0142w"});
+}
+
 TEST_F(Ini, ReadsNumbersAndTellsWhatWasMissing) {
     folder.Write("dane.ini", "[s]\nhex=0x1F\nsam=0x\nlitery=12ab\nujemna=-7\nslowo=true\nkwota=1 234,50\npuste=\n");
     const TIniFile ini(path);
