@@ -59,7 +59,7 @@ Tform_test::Tform_test(QWidget* rodzic)
                              "i wpisz poniżej obie odległości w milimetrach."));
     uklad->addRow(drukuj);
     uklad->addRow("&Górny margines", gorny_);
-    uklad->addRow("&DolnyMargines margines", dolny_);
+    uklad->addRow("&Dolny margines", dolny_);
     uklad->addRow(NowePrzyciski(*this, kontekstPomocy));
 }
 

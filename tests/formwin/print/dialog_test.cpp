@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
@@ -166,6 +168,17 @@ TEST_F(PrintTest, TheMarginsTestPrintsOneUprightSheetOfLines) {
     EXPECT_EQ(pdf.PageSize(1), QSize(210, 297));
     EXPECT_GT(pdf.InkBox(1).height(), 296);
     EXPECT_TRUE(Printer().Poziomo());
+}
+
+TEST(MarginsTest, EachMarginIsNamedByItsEdgeOfTheSheet) {
+    Tform_test test;
+    const auto* form = test.findChild<QFormLayout*>();
+    for (const auto& [name, label] : {std::pair{"edit_gorny", "&Górny margines"}, {"edit_dolny", "&Dolny margines"}}) {
+        const auto* named = qobject_cast<QLabel*>(form->labelForField(test.findChild<QSpinBox*>(name)));
+        ASSERT_NE(named, nullptr) << name;
+        EXPECT_EQ(named->text(), label);
+        EXPECT_EQ(named->buddy(), test.findChild<QSpinBox*>(name)) << "the shortcut leads to it";
+    }
 }
 
 TEST(SizeCorrection, MillimetresAndPercentFollowEachOther) {
