@@ -41,11 +41,12 @@ TPanelPrzelacznika::TPanelPrzelacznika(QWidget* rodzic) : TPanelPola(rodzic), pr
 }
 
 void TPanelPrzelacznika::Uloz(const QRect& pole, int) {
+    // The buttons follow the box, so that the panel covers nothing of the page before it.
     const QRect kratka = pole.adjusted(-gruboscRamki, -gruboscRamki, gruboscRamki, gruboscRamki);
-    const QPoint zaPrzyciskami(SzerokoscPrzyciskow(kratka.height()), 0);
-    setGeometry({kratka.topLeft() - zaPrzyciskami, kratka.bottomRight()});
-    przelacznik_->setGeometry({zaPrzyciskami, kratka.size()});
-    UlozPrzyciski(zaPrzyciskami, kratka.height());
+    const int przyciski = SzerokoscPrzyciskow(kratka.height());
+    setGeometry(kratka.adjusted(0, 0, przyciski, 0));
+    przelacznik_->setGeometry({{0, 0}, kratka.size()});
+    UlozPrzyciski({kratka.width() + przyciski, 0}, kratka.height());
 }
 
 void TPanelPrzelacznika::paintEvent(QPaintEvent*) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QTest>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 using platform::Answer;
@@ -137,6 +138,24 @@ TEST_F(Editing, BoxesAreTickedByClickAndSpace) {
     EXPECT_THAT(ticked(42), ElementsAre(1, 2));
     Form.Click(42, 2);
     EXPECT_THAT(ticked(42), ElementsAre(1));
+}
+
+TEST_F(Editing, TheButtonsOfABoxFollowItAndCoverNothingBeforeIt) {
+    Form.Click(6, 2);
+    const QWidget& panel = Form.Part("Panel_przelFormul");
+    const QWidget& box = Form.Part("check_przelFormul");
+    const QRect field = Form.View().PikselePola({IdPola(6), 2});
+    const QList<QToolButton*> buttons = panel.findChildren<QToolButton*>();
+    ASSERT_TRUE(std::ranges::any_of(buttons, [](const QToolButton* button) { return button->isVisible(); }));
+
+    EXPECT_EQ(panel.x(), box.mapTo(&Form.Page(), QPoint()).x());
+    EXPECT_LE(panel.x(), field.left());
+    EXPECT_GT(panel.x(), field.left() - 3) << "only the box's frame stands before the field";
+    for (const QToolButton* button : buttons) {
+        if (button->isVisible()) {
+            EXPECT_GE(button->x(), box.geometry().right()) << button->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Editing, SubFieldsHaveStackedEditors) {
