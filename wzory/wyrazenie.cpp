@@ -44,8 +44,6 @@ BladObliczen ToNieLiczba(QStringView tekst) {
 }
 
 Real WartoscLiczby(QStringView tekst, QChar tysiecy) {
-    if (tekst.isEmpty())
-        return 0;
     if (tekst == u"PI")
         return std::numbers::pi_v<Real>;
     if (tekst.size() > maxDlugoscLiczby)
@@ -68,7 +66,7 @@ Real WartoscLiczby(QStringView tekst, QChar tysiecy) {
 /// Evaluates a tidied formula while reading it:
 ///     suma    = iloczyn { ("+" | "-") iloczyn }
 ///     iloczyn = czynnik { ("*" | "/") czynnik }
-///     czynnik = ("+" | "-") czynnik | [funkcja] "(" suma ")" | [liczba]
+///     czynnik = ("+" | "-") czynnik | [funkcja] "(" suma ")" | liczba
 class Czytnik {
 public:
     Czytnik(QStringView wzor, QChar tysiecy) : reszta_(wzor), tysiecy_(tysiecy) {}
@@ -117,8 +115,12 @@ private:
             return Dzialanie(-Czynnik());
 
         const QStringView slowo = PobierzSlowo();
-        if (!Pobierz('('))
+        if (!Pobierz('(')) {
+            // An operand is missing, as in "12+*3", "100*" or "SQR()": reading it as 0 would give a number.
+            if (slowo.isEmpty())
+                throw BladObliczen{bladSkladni};
             return WartoscLiczby(slowo, tysiecy_);
+        }
         const Funkcja funkcja = ZnajdzFunkcje(slowo);
         if (!funkcja && !slowo.isEmpty())
             throw ToNieLiczba(slowo.toString() + '(');
@@ -173,11 +175,16 @@ QString BezOtoczenia(QString wzor) {
     return wzor;
 }
 
+/// Bank statements group digits with a no-break space or a tab; either counts as a blank.
+QString ZwykleOdstepy(QString wzor) {
+    return wzor.replace(u'\t', u' ').replace(u'\u00A0', u' ');
+}
+
 QString Uporzadkuj(const QString& tekst, bool przytnij) {
     if (tekst.size() > maxDlugoscWzoru)
         throw BladObliczen{"wzór jest zbyt długi"};
     // The dash goes first, or it would swallow the minus of "100,--20".
-    QString wzor = BezPowtorzen(platform::WithoutDash(tekst, '.'));
+    QString wzor = BezPowtorzen(platform::WithoutDash(ZwykleOdstepy(tekst), '.'));
     if (wzor.contains("[]") || wzor.contains("{}") || wzor.contains("()"))
         throw BladObliczen{bladSkladni};
     if (przytnij)

@@ -53,7 +53,9 @@ TEST(Formula, ForgivesHowPeopleType) {
                    {"1 234,50+1", "1235.5"},
                    {"1.234,50", "1234.5"},
                    {"1.5+,5", "2"},
-                   {"5+", "5"}});
+                   // Digits grouped as bank statements group them.
+                   {"1\u00A0234,50+1", "1235.5"},
+                   {"1\t234,50\t-\u00A0100,-", "1134.5"}});
 }
 
 TEST(Formula, HasFunctions) {
@@ -68,6 +70,14 @@ TEST(Formula, HasFunctions) {
 TEST(Formula, SaysWhatIsWrong) {
     ExpectResults({{"(1+2", "niezgodna ilość nawiasów otwierających i zamykających"},
                    {"2*()", "Wystąpił błąd w składni wzoru"},
+                   {"100*( )+5", "Wystąpił błąd w składni wzoru"},
+                   {"2*(}", "Wystąpił błąd w składni wzoru"},
+                   {"5+[)", "Wystąpił błąd w składni wzoru"},
+                   {"SQR( )", "Wystąpił błąd w składni wzoru"},
+                   {"12+*3", "Wystąpił błąd w składni wzoru"},
+                   {"100*", "Wystąpił błąd w składni wzoru"},
+                   {"5+", "Wystąpił błąd w składni wzoru"},
+                   {"-(2-)", "Wystąpił błąd w składni wzoru"},
                    {")1+2(", "Wystąpił błąd w składni wzoru"},
                    {"(1+2)3", "Wystąpił błąd w składni wzoru"},
                    {"2(3)", "xxx_2("},

@@ -28,6 +28,8 @@ TEST_F(Commit, TheEditorStartsWithTheFormulaOrAPlainAmount) {
                                                 {" 2*3 ", "6,00", "2*3"},
                                                 {"6", "6,00", "6"},
                                                 {"-5", "-5,00", "-5"},
+                                                {"1\u00A0234,5", "1234,50", "1 234,5"},
+                                                {"1\t234,5", "1234,50", "1 234,5"},
                                                 {" ", "", ""}}) {
         EXPECT_EQ(Type(form, 44, typed), Zapisane);
         EXPECT_EQ(Value(form, 44), stored);
@@ -57,18 +59,23 @@ TEST_F(Commit, AFormulaGoesWithTheValueThatItGave) {
 }
 
 TEST_F(Commit, AWrongFormulaIsStoredOnlyWhenThePersonInsists) {
-    Type(form, 44, "100");
-    EXPECT_EQ(ZatwierdzTekst(form, IdPola(44), "1+x", {.Cichy = true}), BezZmian);
-    EXPECT_THAT(boxes.Texts, IsEmpty());
-    boxes.WillAnswer(platform::Answer::Yes);
-    EXPECT_EQ(Type(form, 44, "1+x"), DoPoprawy);
-    EXPECT_EQ(Value(form, 44), "100,00");
+    // A piece that is no number, and a missing operand.
+    for (const auto& [wrong, error] :
+         {std::pair<QString, QString>{"1+x", "Błędny zapis: "}, {"12+*3", "Wystąpił błąd w składni wzoru"}}) {
+        Type(form, 44, "100");
+        boxes.Texts.clear();
+        EXPECT_EQ(ZatwierdzTekst(form, IdPola(44), wrong, {.Cichy = true}), BezZmian);
+        EXPECT_THAT(boxes.Texts, IsEmpty());
+        boxes.WillAnswer(platform::Answer::Yes);
+        EXPECT_EQ(Type(form, 44, wrong), DoPoprawy);
+        EXPECT_EQ(Value(form, 44), "100,00");
 
-    EXPECT_EQ(Type(form, 44, "1+x"), Zapisane);
-    EXPECT_THAT(boxes.Texts.last().toStdString(), testing::StartsWith("Błędny zapis: "));
-    EXPECT_EQ(Value(form, 44), "1+x");
-    EXPECT_EQ(Value(form, 46), "");
-    EXPECT_TRUE(HasMessage("Błędny zapis w polu: 44"));
+        EXPECT_EQ(Type(form, 44, wrong), Zapisane);
+        EXPECT_THAT(boxes.Texts.last().toStdString(), testing::StartsWith(error.toStdString()));
+        EXPECT_EQ(Value(form, 44), wrong);
+        EXPECT_EQ(Value(form, 46), "");
+        EXPECT_TRUE(HasMessage("Błędny zapis w polu: 44"));
+    }
 }
 
 TEST_F(Commit, AWrongDateLeavesNoTraceUnlessThePersonInsists) {
