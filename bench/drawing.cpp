@@ -39,7 +39,7 @@ void Replay(QPainter& painter, const PageRecorder& page) {
 
 FullestPage::FullestPage(const QString& programFolder) {
     for (const QFileInfo& file : QDir(programFolder).entryInfoList({"*.F_I"})) {
-        const auto form = std::make_shared<const SampleForm>(file.filePath());
+        const auto form = std::make_shared<SampleForm>(file.filePath());
         for (int page = 1; page <= form->PageCount(); ++page) {
             auto recorded = std::make_unique<PageRecorder>();
             recorded->Paint(form->MalujSF, page, form->Values.Handle());
@@ -71,5 +71,23 @@ Ratio FullestPage::Measure() {
     Ratio ratio{.Subject = QString("%1, page %2").arg(name_).arg(page_)};
     for (int repeat = 0; repeat < repeats; ++repeat)
         ratio.Add(Draw(), MillisecondsOnPaper([this](QPainter& painter) { Replay(painter, *recorded_); }));
+    return ratio;
+}
+
+Ratio FullestPage::MeasureLongValue() {
+    const PrintedField* roomiest = nullptr;
+    for (const PrintedField& field : form_->Fields)
+        if (field.Page == page_ && field.Type == tTypPola::Tekst && (!roomiest || field.Lines > roomiest->Lines))
+            roomiest = &field;
+    QString& value = form_->Values.Texts.at(roomiest->Number);
+    const QString ordinary = value;
+    const QString longValue = QString("Urząd Skarbowy Łódź ").repeated(10'000);
+    Ratio ratio{.Subject = QString("field %1").arg(roomiest->Number)};
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        value = longValue;
+        const double work = Draw();
+        value = ordinary;
+        ratio.Add(work, Draw());
+    }
     return ratio;
 }

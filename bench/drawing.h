@@ -17,12 +17,14 @@ public:
     double Draw();
     /// Against bare QPainter calls for the same texts and lines.
     Ratio Measure();
+    /// The page with a value of 200 000 characters in its text field of the most lines, against the page as it is.
+    Ratio MeasureLongValue();
 
 private:
     double MillisecondsOnPaper(auto draw);
 
     QString name_;
-    std::shared_ptr<const SampleForm> form_;
+    std::shared_ptr<SampleForm> form_;
     int page_ = 0;
     std::unique_ptr<PageRecorder> recorded_;
     QImage paper_;

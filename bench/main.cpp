@@ -50,6 +50,7 @@ bool MeasureAll() {
         FullestPage page(program.Path());
         table.Judge("one typed amount / one page drawing", MeasureTypedAmount(set, page), 2);
         table.Judge("drawing the fullest page / plain QPainter", page.Measure(), 2);
+        table.Judge("the page with one value of 200 000 chars / as it is", page.MeasureLongValue(), 2);
     }
     const LaunchRatios launches = MeasureLaunches(program.Path("VEXA2000"), members);
     table.Judge("start to the open dialog / an empty window's start", launches.Start.Processor, 2);

@@ -1,7 +1,11 @@
 #include "formkit/rysowanie/pisarz_wartosci.h"
 
+#include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <cmath>
+
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -19,19 +23,49 @@ qreal Wciecie(qreal luz, tWyrownanieWartosci wyrownanie) {
     return 0;
 }
 
-QStringList Zlam(const QString& tekst, const QFont& czcionka, qreal szerokosc) {
-    QTextLayout uklad(tekst, czcionka);
+/// A long value is laid out in pieces that grow, the first of them about twice what is shown.
+qsizetype PierwszyKawalek(const QFont& czcionka, qreal szerokosc, qsizetype linii) {
+    constexpr qsizetype najmniej = 256;
+    const qreal naLinie = std::ceil(szerokosc / QFontMetricsF(czcionka).averageCharWidth());
+    return std::max(najmniej, 5 * linii / 4 * static_cast<qsizetype>(std::clamp<qreal>(naLinie, 1, najmniej)));
+}
+
+/// The first lines of the text wrapped into that width, at most `najwiecej`, and one more when there are more: what
+/// follows them is not laid out.
+QStringList Zlam(const QString& tekst, const QFont& czcionka, qreal szerokosc, qsizetype najwiecej) {
     QTextOption opcje;
     opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    uklad.setTextOption(opcje);
-    QStringList linie;
-    uklad.beginLayout();
-    for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
-        linia.setLineWidth(szerokosc);
-        linie << tekst.mid(linia.textStart(), linia.textLength()).trimmed();
+    for (qsizetype kawalek = PierwszyKawalek(czcionka, szerokosc, najwiecej + 1);; kawalek *= 2) {
+        const bool calosc = kawalek >= tekst.size();
+        const QString tresc = calosc ? tekst : tekst.left(kawalek);
+        QTextLayout uklad(tresc, czcionka);
+        uklad.setTextOption(opcje);
+        QStringList linie;
+        uklad.beginLayout();
+        for (QTextLine linia = uklad.createLine(); linia.isValid() && linie.size() <= najwiecej;
+             linia = uklad.createLine()) {
+            linia.setLineWidth(szerokosc);
+            linie << tresc.mid(linia.textStart(), linia.textLength()).trimmed();
+        }
+        uklad.endLayout();
+        // Only the last line can have been cut short with the piece, and that one is not shown.
+        if (calosc || linie.size() > najwiecej)
+            return linie;
     }
-    uklad.endLayout();
-    return linie;
+}
+
+bool ZaSzeroki(qreal naturalna, qreal miejsce) {
+    return naturalna * najwiekszeZwezenie > miejsce;
+}
+
+/// The natural width of the text, or of as much of it as is already too wide for the place.
+qreal Naturalna(const tPisak& pisak, const QString& tekst, qreal miejsce) {
+    for (qsizetype kawalek = PierwszyKawalek(pisak.Czcionka(), miejsce / najwiekszeZwezenie, 1);; kawalek *= 2) {
+        if (kawalek >= tekst.size())
+            return pisak.Szerokosc(tekst);
+        if (const qreal szerokosc = pisak.Szerokosc(tekst.left(kawalek)); ZaSzeroki(szerokosc, miejsce))
+            return szerokosc;
+    }
 }
 
 bool Otwarta(const tTekstWPolu& wpis, qsizetype kratka) {
@@ -71,8 +105,8 @@ tPisak tPisarzWartosci::Pisak(int wysokosc) const {
 }
 
 void tPisarzWartosci::WLinii(const QString& tekst, const QRectF& miejsce, tWyrownanieWartosci wyrownanie) const {
-    const qreal naturalna = pisak_.Szerokosc(tekst);
-    if (naturalna * najwiekszeZwezenie > miejsce.width() || tekst.contains('\n'))
+    const qreal naturalna = Naturalna(pisak_, tekst, miejsce.width());
+    if (ZaSzeroki(naturalna, miejsce.width()) || tekst.contains('\n'))
         return Zawin(tekst, miejsce, wyrownanie);
     qreal rozciagniecie = pisak_.RozciagniecieDo(pismo_.SzerokoscZnaku);
     if (naturalna * rozciagniecie > miejsce.width())
@@ -83,17 +117,39 @@ void tPisarzWartosci::WLinii(const QString& tekst, const QRectF& miejsce, tWyrow
 
 void tPisarzWartosci::Zawin(QString tekst, const QRectF& miejsce, tWyrownanieWartosci wyrownanie) const {
     tekst.remove('\r').replace('\n', QChar::LineSeparator);
-    for (int wysokosc = pismo_.Wysokosc; wysokosc > 0; --wysokosc) {
-        const tPisak pisak = Pisak(wysokosc);
-        const QStringList linie = Zlam(tekst, pisak.Czcionka(), miejsce.width());
-        if (static_cast<qreal>(linie.size() * wysokosc) > miejsce.height() && wysokosc > najnizszaLinia)
-            continue;
-        qreal y = miejsce.top();
-        for (const QString& linia : linie.mid(0, static_cast<int>(miejsce.height()) / wysokosc)) {
-            pisak.Pisz({miejsce.left() + Wciecie(miejsce.width() - pisak.Szerokosc(linia), wyrownanie), y}, linia);
-            y += wysokosc;
-        }
+    const auto mieszczace = [&](int wysokosc) { return static_cast<qsizetype>(miejsce.height()) / wysokosc; };
+    const auto linie = [&](int wysokosc) {
+        return Zlam(tekst, Pisak(wysokosc).Czcionka(), miejsce.width(), mieszczace(wysokosc));
+    };
+
+    // The largest type in which every line fits; below the lowest one the beginning is shown in that. What fits in
+    // one type fits in every smaller one, so the lowest is tried second: a value that exceeds it needs no search.
+    int wysokosc = pismo_.Wysokosc;
+    if (wysokosc <= 0)
         return;
+    QStringList zlamane = linie(wysokosc);
+    if (wysokosc > najnizszaLinia && zlamane.size() > mieszczace(wysokosc)) {
+        int nieMiesci = wysokosc;
+        wysokosc = najnizszaLinia;
+        zlamane = linie(wysokosc);
+        if (zlamane.size() <= mieszczace(wysokosc)) {
+            while (nieMiesci - wysokosc > 1) {
+                const int srodek = std::midpoint(wysokosc, nieMiesci);
+                QStringList wSrodku = linie(srodek);
+                if (wSrodku.size() > mieszczace(srodek)) {
+                    nieMiesci = srodek;
+                } else {
+                    wysokosc = srodek;
+                    zlamane = std::move(wSrodku);
+                }
+            }
+        }
+    }
+    const tPisak pisak = Pisak(wysokosc);
+    qreal y = miejsce.top();
+    for (const QString& linia : zlamane.mid(0, mieszczace(wysokosc))) {
+        pisak.Pisz({miejsce.left() + Wciecie(miejsce.width() - pisak.Szerokosc(linia), wyrownanie), y}, linia);
+        y += wysokosc;
     }
 }
 

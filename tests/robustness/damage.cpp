@@ -112,7 +112,7 @@ QByteArray AwkwardValue(Dice& dice) {
         return AwkwardNumber(dice);
     const QByteArray piece =
         dice.OneIn(3) ? dice.OneOf<QByteArray>({"9", "W", "1+", "a b", "31-02-2000"}) : AwkwardMark(dice);
-    return piece.repeated(dice.OneOf({0, 1, 1, 1, 2, 25, 256, 5000}));
+    return piece.repeated(dice.OneOf({0, 1, 1, 1, 2, 25, 256, 5000, 50'000}));
 }
 
 QByteArray DamageText(QByteArray text, Dice& dice) {

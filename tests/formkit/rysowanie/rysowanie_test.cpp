@@ -359,6 +359,21 @@ TEST_F(Drawing, AValueOfAnyLengthStaysWholeInsideItsBox) {
     }
 }
 
+TEST_F(Drawing, AValueFarTooLongForItsBoxShowsItsBeginningInTheLeastType) {
+    // 10 000 times 20 characters: 200 000, more than the box holds in any type.
+    const QString text = QString("Urząd Skarbowy Łódź ").repeated(10'000);
+    for (const quint8 lines : {1, 3}) {
+        SCOPED_TRACE(lines);
+        const PageRecorder& page = Value(text, lines);
+        // Lines of 4 pixels, the least that is written, fill a box of 40 pixels a line with 10 each.
+        ASSERT_EQ(page.Texts.size(), 10 * lines);
+        const QString shown = page.Strings().join("").remove(' ');
+        EXPECT_TRUE(text.simplified().remove(' ').startsWith(shown)) << shown.toStdString();
+        for (const RecordedText& line : page.Texts)
+            EXPECT_TRUE(QRectF(99, 49, 302, 40 * lines + 2).contains(line.Bounds));
+    }
+}
+
 TEST_F(Drawing, ValuesAreAlignedAndStyled) {
     EXPECT_NEAR(Value("12,50").Texts.at(0).Bounds.left(), 100, 0.1);
     EXPECT_NEAR(Value("12,50", 1, tWyrownanieWartosci::DoPrawej).Texts.at(0).Bounds.right(), 400, 0.1);
