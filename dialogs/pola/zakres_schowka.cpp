@@ -3,6 +3,7 @@
 #include "arvlib/controls/okna.h"
 #include "arvlib/controls/pomoc_kontekstowa.h"
 #include "dialogs/pola/wybor_pola.h"
+#include "formdoc/dokument/tekst_wartosci.h"
 #include "platform/message_box.h"
 
 #include <QBoxLayout>
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,8 +37,11 @@ void TOknoZakresu::UstawFormularz(const TCustomFormul& formularz) {
     odPola_->UstawFormularz(formularz);
     doPola_->UstawFormularz(formularz);
     const tZakresSchowka caly = ZakresCalegoFormularza(formularz);
+    const QList<TNrPola> pola = PolaFormularza(formularz);
+    koniec_ = caly.Do;
+    ostatnie_ = pola.isEmpty() ? caly.Do : pola.last();
     UstawPole(tKoniecZakresu::Od, caly.Od);
-    UstawPole(tKoniecZakresu::Do, caly.Do);
+    UstawPole(tKoniecZakresu::Do, ostatnie_);
 }
 
 void TOknoZakresu::UstawPole(tKoniecZakresu koniec, TNrPola klucz) {
@@ -44,6 +50,15 @@ void TOknoZakresu::UstawPole(tKoniecZakresu koniec, TNrPola klucz) {
 
 TNrPola TOknoZakresu::DajPole(tKoniecZakresu koniec) const {
     return Wybor(koniec).Pole();
+}
+
+tZakresSchowka TOknoZakresu::DajZakres() const {
+    tZakresSchowka zakres{DajPole(tKoniecZakresu::Od), DajPole(tKoniecZakresu::Do)};
+    if (ostatnie_.Pole != 0 && zakres.Do.Pole == ostatnie_.Pole) {
+        zakres.Do.Pole = std::max(zakres.Do.Pole, koniec_.Pole);
+        zakres.Do.Stronica = std::max(zakres.Do.Stronica, koniec_.Stronica);
+    }
+    return zakres;
 }
 
 void TOknoZakresu::accept() {

@@ -17,12 +17,13 @@ class TOknoZakresu : public QDialog {
     Q_OBJECT
 
 public:
-    /// Offers the document's fields, with the whole form for the range.
+    /// Offers the document's fields, with the whole form for the range: up to its last field as a person reads it.
     void UstawFormularz(const TCustomFormul& formularz);
 
     void UstawPole(tKoniecZakresu koniec, TNrPola klucz);
     TNrPola DajPole(tKoniecZakresu koniec) const;
-    tZakresSchowka DajZakres() const { return {DajPole(tKoniecZakresu::Od), DajPole(tKoniecZakresu::Do)}; }
+    /// Up to the form's last field goes up to its end, where fields of higher numbers may stand before it.
+    tZakresSchowka DajZakres() const;
 
     /// Stays open while the two boxes give no range.
     void accept() override;
@@ -38,6 +39,8 @@ private:
     QFormLayout* uklad_;
     TWyborPola* odPola_;
     TWyborPola* doPola_;
+    TNrPola ostatnie_;
+    TNrPola koniec_;
 };
 
 class Tform_CopyToClip : public TOknoZakresu {

@@ -169,6 +169,19 @@ TEST_F(Commands, ARangeDialogTakesNamesOfItsDocumentOrElseNumbers) {
     EXPECT_EQ(Box(dialog, "edit_doPola").currentText(), "");
 }
 
+TEST_F(Commands, ARangeReachesTheLastFieldAsItIsReadAndAllBeforeIt) {
+    // PIT-36 is read 1..139, then the sources of losses (311, "140/141"), then 140..205.
+    TFormularz& document = *OtworzFormularz("F_PIT36", "key");
+    Tform_CopyToClip dialog(nullptr);
+    dialog.UstawFormularz(document);
+    EXPECT_EQ(Box(dialog, "edit_doPola").currentText(), "205");
+    EXPECT_TRUE(dialog.DajZakres().Zawiera(IdPola(311)));
+
+    TypeOver(Box(dialog, "edit_doPola"), "204");
+    EXPECT_FALSE(dialog.DajZakres().Zawiera(IdPola(311)));
+    EXPECT_FALSE(dialog.DajZakres().Zawiera(IdPola(205)));
+}
+
 TEST_F(Commands, NotesAreStoredFieldByField) {
     const FormDriver form = OpenForm();
     const TFormularz& document = *ZywyFormularz(&form.Document());
