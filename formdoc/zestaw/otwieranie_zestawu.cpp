@@ -140,8 +140,12 @@ private:
         }
         PokazBladZaleznosci([&] { zestaw_->BudujZaleznosci(); });
         zestaw_->PrzeliczPoDolaczeniu(nowe);
-        for (TFormularz* zalacznik : nowe)
+        for (TFormularz* zalacznik : nowe) {
             zalacznik->ObliczPrzyOtwarciu();
+            // What a new annex takes from its set is no work of the person's to ask about when it goes.
+            if (!zalacznik->ZBazy)
+                zalacznik->Dane().Zmieniony = false;
+        }
     }
 
     TFormularz* DokumentZalacznika(const tCzlonekZestawu& czlonek) const {

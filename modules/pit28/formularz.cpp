@@ -82,7 +82,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .PoleRoku = 4,
         .OpisDokumentu =
             [](const tOdczyt& zeznanie) {
-                return "PIT-28 - " + QString::number(zeznanie.rok(4)) + ", " + zeznanie.teksty({6, 7});
+                return OpisZNazwiskami("PIT-28", DopisekRoku(zeznanie.rok(4)), zeznanie.wypelnione({6, 7}));
             },
         .RekordyPol = {{44, {{"F_PITO", 27}}},
                        {47, RekordyPitD({55, 57, 58})},

@@ -24,7 +24,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .PoleRoku = 2,
         .OpisDokumentu =
             [](const tOdczyt& zalacznik) {
-                return "PIT-28/A - " + QString::number(zalacznik.rok(2)) + ", " + zalacznik.teksty({3, 4});
+                return OpisZNazwiskami("PIT-28/A", DopisekRoku(zalacznik.rok(2)), zalacznik.wypelnione({3, 4}));
             },
 
         .Zaleznosci = {{alias::pit28, {Kopia(1, 1), Kopia(2, 4), Kopie({3, 5}, 6)}}},

@@ -31,7 +31,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .PoleRoku = 2,
         .OpisDokumentu =
             [](const tOdczyt& zalacznik) {
-                return "PIT-28/B - " + QString::number(zalacznik.rok(2)) + ' ' + zalacznik.teksty({3, 4});
+                return OpisZNazwiskami("PIT-28/B", DopisekRoku(zalacznik.rok(2), " "), zalacznik.wypelnione({3, 4}));
             },
 
         .Zaleznosci = {{alias::pit28, {Kopia(1, 1), Kopia(2, 4), Kopie({3, 5}, 6), Kopia(6, 96)}}},

@@ -13,7 +13,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Wersja = 70,
         .Opis = OpisPitC(),
         .SprawdzIOblicz = ObliczPitC,
-        .OpisDokumentu = [](const tOdczyt& zalacznik) { return "PIT/C " + zalacznik.teksty({2, 3}); },
+        .OpisDokumentu = [](const tOdczyt& zalacznik) { return OpisZNazwiskami("PIT/C", " ", zalacznik.wypelnione({2, 3})); },
     });
     // clang-format on
 }

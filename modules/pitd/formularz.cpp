@@ -78,7 +78,10 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .KolejnoscPol = KolejnoscPol(),
 
         .StalyRok = 2000,
-        .OpisDokumentu = [](const tOdczyt& zalacznik) { return "PIT/D - 2000 " + NazwiskaMalzonkow(zalacznik, 3, 15); },
+        .OpisDokumentu =
+            [](const tOdczyt& zalacznik) {
+                return OpisZNazwiskami("PIT/D", " - 2000 ", NazwiskaMalzonkow(zalacznik, 3, 15));
+            },
         .RekordyPol = KwotyZLatUbieglych(),
         .MapaPomocy = MapaPomocy(),
 

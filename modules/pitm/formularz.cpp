@@ -13,7 +13,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Wersja = 10,
         .Opis = OpisPitM(),
         .SprawdzIOblicz = ObliczPitM,
-        .OpisDokumentu = [](const tOdczyt& zalacznik) { return "PIT/M " + zalacznik.teksty({3, 4}); },
+        .OpisDokumentu = [](const tOdczyt& zalacznik) { return OpisZNazwiskami("PIT/M", " ", zalacznik.wypelnione({3, 4})); },
     });
     // clang-format on
 }

@@ -91,7 +91,8 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .KolejnoscObliczen = KolejnoscObliczen(),
 
         .PoleRoku = poleRoku,
-        .OpisDokumentu = [](const tOdczyt& zalacznik) { return "PIT/O " + NazwiskaMalzonkow(zalacznik, 4, 7); },
+        .OpisDokumentu =
+            [](const tOdczyt& zalacznik) { return OpisZNazwiskami("PIT/O", " ", NazwiskaMalzonkow(zalacznik, 4, 7)); },
         .ProceduraPola = ProceduraPola,
         .MapaPomocy = MapaPomocy(),
 

@@ -23,6 +23,8 @@ public:
     QString teksty(tNumery pola, const QString& separator = " ") const {
         return pola_.TekstyPol(alias_, pola, separator);
     }
+    /// Only the filled-in ones, so that no separator stands for an empty field.
+    QString wypelnione(tNumery pola, const QString& separator = " ") const;
     bool wypelniono(int pole) const { return !tekst(pole).isEmpty(); }
 
     /// Invalid when there is none.
@@ -41,6 +43,12 @@ private:
     tPolaFormul& pola_;
     QString alias_;
 };
+
+/// What a document is called in titles and questions: "PIT-28/A - 2000, Nowak Jan". While it names nobody, the symbol
+/// alone, since a year, a comma or blanks there would read as a name left out.
+QString OpisZNazwiskami(const QString& symbol, const QString& dopisek, const QString& nazwiska);
+/// " - 2000" and what stands after the year; " - " while there is no year.
+QString DopisekRoku(int rok, const QString& poRoku = ", ");
 
 /// Another member of the set.
 class tInnyFormularz : public tOdczyt {

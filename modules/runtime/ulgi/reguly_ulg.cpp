@@ -26,6 +26,6 @@ bool tRegulyUlg::ZaznaczonoSposob(tNumery kratki) const {
 
 QString NazwiskaMalzonkow(const tOdczyt& zalacznik, int nazwisko, int nazwiskoMalzonka) {
     if (zalacznik.tekst(nazwisko).toUpper() == zalacznik.tekst(nazwiskoMalzonka).toUpper())
-        return zalacznik.teksty({nazwisko, nazwisko + 1, nazwiskoMalzonka + 1});
-    return zalacznik.teksty({nazwisko, nazwisko + 1, nazwiskoMalzonka, nazwiskoMalzonka + 1});
+        return zalacznik.wypelnione({nazwisko, nazwisko + 1, nazwiskoMalzonka + 1});
+    return zalacznik.wypelnione({nazwisko, nazwisko + 1, nazwiskoMalzonka, nazwiskoMalzonka + 1});
 }

@@ -87,7 +87,7 @@ QStringList PomocStronyPierwszej() {
 }
 
 QString OpisZeznania(const QString& symbol, const tOdczyt& zeznanie) {
-    return symbol + " - " + QString::number(zeznanie.rok(5)) + ", " + zeznanie.teksty({12, 13, 24, 25});
+    return OpisZNazwiskami(symbol, DopisekRoku(zeznanie.rok(5)), zeznanie.wypelnione({12, 13, 24, 25}));
 }
 
 void OstrzezOLimicieKosztow(const ParametryProceduryPola& parametry) {

@@ -53,5 +53,5 @@ void tRegulyZgloszenia::przejmijDaneOsoby(const tZgloszenie& zgloszenie) {
 }
 
 QString OpisZgloszenia(const QString& symbol, const tOdczyt& zgloszenie) {
-    return symbol + " - " + zgloszenie.teksty({poleNazwiska, poleImienia});
+    return OpisZNazwiskami(symbol, " - ", zgloszenie.wypelnione({poleNazwiska, poleImienia}));
 }

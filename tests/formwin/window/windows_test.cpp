@@ -2,6 +2,7 @@
 #include "arvlib/core/liczby.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
+#include "formdoc/zestaw/otwieranie_zestawu.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "formwin/komunikaty/okno_bledow.h"
 #include "formwin/okno_formularza.h"
@@ -166,6 +167,29 @@ TEST_F(FormWindows, AnAnnexClosesOnlyWithItsSetAndItsTypingIsAskedAbout) {
     Settle();
     EXPECT_THAT(ListaOkien(), ElementsAre());
     EXPECT_THAT(ListaFormularzy(), ElementsAre());
+}
+
+TEST_F(FormWindows, FewerAnnexesAskOnlyAboutTheOnesThatWereTypedIn) {
+    QMap<QString, FormDriver> forms;
+    const tOknaZestawu windows{.Zamknij = [](TFormularz& document) { return ZamknijFormularz(&document); },
+                               .Otworz =
+                                   [&](TFormularz& document) {
+                                       if (TOknoFormularza* window = OtworzOknoFormularza(&document, {}))
+                                           forms[document.DajAlias()] = FormDriver(window);
+                                   }};
+    const auto open = [&](const QStringList& annexes) {
+        OtworzZestaw({.Zeznanie = "PIT28", .Zalaczniki = annexes}, windows);
+        Settle();
+    };
+    open({"PIT28A_1", "PIT28A_2", "PIT28A_3"});
+    open({"PIT28A_1", "PIT28A_2"});
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+
+    forms["PIT28A_2"].Fill(9, "100");
+    Messages.WillAnswer(Answer::No);
+    open({"PIT28A_1"});
+    // It names nobody.
+    EXPECT_THAT(Messages.Texts, ElementsAre("Czy zapisać formularz PIT-28/A ?"));
 }
 
 TEST_F(FormWindows, AtTheEndOfTheSessionAnAnnexTakesItsSetWithIt) {

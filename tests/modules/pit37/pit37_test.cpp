@@ -34,7 +34,9 @@ TEST_F(Pit37, TellsTheProgramAboutItself) {
     EXPECT_EQ(form.Text(NumerInterfejsu), "257");
     EXPECT_EQ(form.Ask(Rok, taxReturn.Handle()), 2000);
     EXPECT_EQ(form.Ask(Rok, other.Handle()), 0);
-    EXPECT_EQ(form.Lines(OpisDokumentu, taxReturn.Handle()), QStringList("PIT-37 - 2000, Nowak Jan  Anna"));
+    // No blank stands for the spouse's surname, and no year or comma for a name that nobody wrote.
+    EXPECT_EQ(form.Lines(OpisDokumentu, taxReturn.Handle()), QStringList("PIT-37 - 2000, Nowak Jan Anna"));
+    EXPECT_EQ(form.Lines(OpisDokumentu, other.Handle()), QStringList("PIT-37"));
     EXPECT_EQ(form.Lines(KolejnoscObliczen).mid(104, 4), QStringList({"105", "305", "306", "106"}));
     EXPECT_EQ(form.Lines(MapaPomocy).size(), 41);
     EXPECT_EQ(
