@@ -17,6 +17,8 @@ TOpisyPol::TOpisyPol(TEdycjaPol& edycja)
     zwloka_.setSingleShot(true);
     zwloka_.setInterval(100ms);
     connect(&zwloka_, &QTimer::timeout, this, &TOpisyPol::Pokaz);
+    panel_->MierzZasloniete(
+        [&edycja](const QRect& obszar) { return edycja.Widok().Zasloniete(obszar, edycja.Pole().Klucz); });
     connect(panel_, &TPanelOpisu::Zamknieto, this, &TOpisyPol::Przelacz);
     connect(&edycja, &TEdycjaPol::OnUstawPole, this, &TOpisyPol::PoZmianiePola);
     connect(&edycja, &TEdycjaPol::ZmianaPanelu, this, &TOpisyPol::PoZmianiePanelu);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -71,11 +72,40 @@ void TPanelOpisu::Pokaz(const QString& opis, const QRect& edytor) {
 }
 
 void TPanelOpisu::UstawObok(const QRect& edytor) {
-    const QSize miejsce = parentWidget()->size();
-    move(std::max(0, std::min(edytor.x(), miejsce.width() - width())), edytor.y() + edytor.height() + odstepOdEdytora);
-    if (geometry().bottom() >= miejsce.height() ||
-        (przeszkoda_ && NaEkranie(*przeszkoda_).intersects(NaEkranie(*this))))
-        move(x(), edytor.y() - height() - odstepOdEdytora);
+    const QRect miejsce = parentWidget()->rect();
+    const QRect przeszkoda =
+        przeszkoda_ ? QRect(parentWidget()->mapFromGlobal(NaEkranie(*przeszkoda_).topLeft()), przeszkoda_->size())
+                    : QRect();
+    const int prawo = edytor.right() + 1 + odstepOdEdytora;
+    const int lewo = edytor.x() - width() - odstepOdEdytora;
+    const int dol = edytor.bottom() + 1 + odstepOdEdytora;
+    const int gora = edytor.y() - height() - odstepOdEdytora;
+    // In order of preference where two hide as much.
+    const QPoint obok[] = {
+        {prawo, edytor.y()},
+        {lewo, edytor.y()},
+        {prawo, edytor.bottom() + 1 - height()},
+        {lewo, edytor.bottom() + 1 - height()},
+        {edytor.x(), gora},
+        {edytor.right() + 1 - width(), gora},
+        {edytor.x(), dol},
+        {edytor.right() + 1 - width(), dol},
+    };
+    std::optional<std::pair<int, QPoint>> najlepsze;
+    for (const QPoint rog : obok) {
+        QRect miejsceOpisu(rog, size());
+        // Pushed back into sight, a place may come over the editor, which would hide what is being typed.
+        miejsceOpisu.moveTo(std::clamp(rog.x(), 0, std::max(0, miejsce.width() - width())),
+                            std::clamp(rog.y(), 0, std::max(0, miejsce.height() - height())));
+        if (miejsceOpisu.intersects(edytor) || miejsceOpisu.intersects(przeszkoda))
+            continue;
+        const int zasloniete = zasloniete_ ? zasloniete_(miejsceOpisu) : 0;
+        if (!najlepsze || zasloniete < najlepsze->first)
+            najlepsze = {zasloniete, miejsceOpisu.topLeft()};
+    }
+    move(najlepsze ? najlepsze->second
+                   : QPoint(std::max(0, std::min(edytor.x(), miejsce.width() - width())),
+                            edytor.bottom() + 1 + odstepOdEdytora));
 }
 
 void TPanelOpisu::mousePressEvent(QMouseEvent* zdarzenie) {

@@ -1,11 +1,13 @@
 #include "formwin/widok/widok_formularza.h"
 
 #include "formdoc/dokument/formularz.h"
+#include "formdoc/dokument/tekst_wartosci.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -22,6 +24,10 @@ constexpr QMargins wystajeZaZasieg(8, 8, 8, 8);
 constexpr qreal ramkaWPolu = -0.5;
 constexpr qreal ramkaWokolKratki = 2.5;
 constexpr QColor kolorBiurka{138, 143, 152};
+/// Texts and lines are darker than this; paper and the forms' tints are lighter.
+constexpr uchar jasnoscTresci = 170;
+/// A pixel of another field hides more than one of a caption: it is where the person writes next.
+constexpr int wagaPola = 2;
 
 QList<TWidokFormularza*> ListaWidokow;
 
@@ -136,6 +142,8 @@ void TWidokFormularza::UstawStrone(int strona) {
         return;
     strona_ = strona;
     UlozKartke();
+    // A page is read from its top; a field further down scrolls it on its own.
+    verticalScrollBar()->setValue(0);
     emit OnZmianaStrony();
 }
 
@@ -197,6 +205,50 @@ QRect TWidokFormularza::PikselePola(const tMiejscePola& miejsce) const {
         return {};
     const tProstokatPola pole = dokument_->ProstokatPola(miejsce.Klucz, miejsce.Kratka);
     return kartka_.NaPiksele(QRect(pole.X, pole.Y, pole.Szerokosc, pole.Wysokosc)).translated(RogKartki());
+}
+
+int TWidokFormularza::TrescPod(const QRect& obszar) {
+    if (!dokument_)
+        return 0;
+    const QRect naKartce = obszar.translated(-RogKartki()).intersected(QRect(QPoint(), kartka_.Rozmiar));
+    if (naKartce.isEmpty())
+        return 0;
+    const QPixmap& obraz = obraz_.Daj(*dokument_, strona_, kartka_, *this);
+    const qreal gestosc = obraz.devicePixelRatio();
+    const QRect wPikselach(naKartce.topLeft() * gestosc, naKartce.size() * gestosc);
+    const QImage wycinek = obraz.copy(wPikselach).toImage().convertToFormat(QImage::Format_Grayscale8);
+    int tresc = 0;
+    for (int y = 0; y < wycinek.height(); ++y) {
+        const uchar* wiersz = wycinek.constScanLine(y);
+        tresc += static_cast<int>(
+            std::count_if(wiersz, wiersz + wycinek.width(), [](uchar jasnosc) { return jasnosc < jasnoscTresci; }));
+    }
+    return tresc;
+}
+
+int TWidokFormularza::Zasloniete(const QRect& obszar, TNrPola pominiete) {
+    int zasloniete = TrescPod(obszar);
+    for (const auto& [pole, prostokat] : PolaStrony()) {
+        const QRect wspolne = obszar & kartka_.NaPiksele(prostokat).translated(RogKartki());
+        if (pole != pominiete.Pole && !wspolne.isEmpty())
+            zasloniete += wagaPola * wspolne.width() * wspolne.height();
+    }
+    return zasloniete;
+}
+
+const QList<std::pair<quint16, QRect>>& TWidokFormularza::PolaStrony() {
+    if (polaStrony_.Strona == strona_ || !dokument_)
+        return polaStrony_.Pola;
+    polaStrony_ = {.Strona = strona_};
+    QSet<quint16> znane;
+    for (const TNrPola klucz : PolaFormularza(*dokument_)) {
+        if (znane.contains(klucz.Pole) || dokument_->DajPolozeniePola(IdPola(klucz.Pole)).Strona != strona_)
+            continue;
+        znane << klucz.Pole;
+        const tProstokatPola pole = dokument_->ProstokatPola(IdPola(klucz.Pole));
+        polaStrony_.Pola.append({klucz.Pole, QRect(pole.X, pole.Y, pole.Szerokosc, pole.Wysokosc)});
+    }
+    return polaStrony_.Pola;
 }
 
 tMiejscePola TWidokFormularza::PoleWPunkcie(QPoint piksel) const {

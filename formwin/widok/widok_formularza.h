@@ -51,6 +51,9 @@ public:
     void PokazObszar(const QRect& obszar);
 
     QRect PikselePola(const tMiejscePola& miejsce) const;
+    /// How much of the page these pixels of the view would hide: its texts and lines, and far more the fields
+    /// other than this one.
+    int Zasloniete(const QRect& obszar, TNrPola pominiete);
     tMiejscePola PoleWPunkcie(QPoint piksel) const;
 
     /// The frame round the field under the mouse; field 0 removes it.
@@ -100,6 +103,8 @@ private:
     void UlozKartke();
     void UstawZakresy();
     void PoZmianieSkali();
+    int TrescPod(const QRect& obszar);
+    const QList<std::pair<quint16, QRect>>& PolaStrony();
 
     TCustomFormul* dokument_ = nullptr;
     bool interaktywny_ = true;
@@ -110,6 +115,11 @@ private:
     tKartkaWidoku kartka_;
     TObrazStrony obraz_;
     tMiejscePola wRamce_;
+    /// The fields of one page in its own units, gathered when first asked for.
+    struct tPolaStrony {
+        int Strona = 0;
+        QList<std::pair<quint16, QRect>> Pola;
+    } polaStrony_;
     QTimer koniecZmian_;
 };
 

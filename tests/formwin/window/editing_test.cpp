@@ -203,11 +203,30 @@ TEST_F(Editing, TheToolPanelNeverHidesTheDescription) {
     }
 }
 
+TEST_F(Editing, TheDescriptionStandsBesideItsFieldAndHidesNoOther) {
+    // Below, each of these would hide the caption or the fields that follow.
+    const std::pair<int, int> fields[] = {{2, 0}, {7, 0}, {6, 1}, {36, 0}, {44, 0}, {12, 0}};
+    for (const auto& [field, box] : fields) {
+        SCOPED_TRACE(field);
+        Form.Click(field, box);
+        ASSERT_NE(Description(), "");
+        const QRect note = Form.Part("Panel_opisPola").geometry();
+        const QRect editor = Form.Part(box == 0 ? "Panel_poleFormul" : "Panel_przelFormul").geometry();
+        EXPECT_FALSE(note.intersects(editor));
+        EXPECT_TRUE(Form.Page().rect().contains(note));
+        const int page = Form.View().Strona();
+        for (int other = 1; other <= 200; ++other) {
+            if (other != field && Form.Document().DajPolozeniePola(IdPola(other), 0).Strona == page) {
+                EXPECT_FALSE(note.intersects(Form.View().PikselePola({IdPola(other)}))) << "covers " << other;
+            }
+        }
+    }
+}
+
 TEST_F(Editing, TheDescriptionFollowsTheFieldUntilItIsSwitchedOff) {
     Form.Click(12);
     EXPECT_TRUE(Description().contains("Nazwisko"));
     QWidget& panel = Form.Part("Panel_opisPola");
-    EXPECT_EQ(panel.pos(), Form.Part("Panel_poleFormul").geometry().bottomLeft() + QPoint(0, 6));
 
     const QPoint corner = panel.pos();
     MouseDown(Form.Page(), corner + QPoint(9, 9));

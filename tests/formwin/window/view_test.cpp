@@ -185,11 +185,16 @@ TEST_F(PageView, TurnsPagesByShortcutsButtonsAndTheChooser) {
     const QImage first = Form.Picture();
     EXPECT_FALSE(Form.Part("button_strPop").isEnabled());
 
+    // Each page starts at its top, wherever the last one was left.
+    PressKey(Qt::Key_End);
     PressKey(Qt::CTRL | Qt::Key_N);
     EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(Scrolled(), 0);
     EXPECT_NE(Form.Picture(), first);
+    PressKey(Qt::Key_PageDown);
     ClickOn(Form.Part("button_strNast"));
     EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(Scrolled(), 0);
     EXPECT_FALSE(Form.Part("button_strNast").isEnabled());
     PressKey(Qt::CTRL | Qt::Key_1);
     EXPECT_EQ(shown(), 1);
