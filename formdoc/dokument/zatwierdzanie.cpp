@@ -12,7 +12,6 @@ using enum tWynikZatwierdzenia;
 
 namespace {
 
-constexpr int miejscaWEdytorze = 10;
 constexpr int miejscaWyniku = 9;
 
 /// The help on a wrong entry is this plus the field's type.
@@ -89,13 +88,10 @@ private:
 } // namespace
 
 QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz) {
+    // An amount is stored as the module wrote it by the form's options, which is how the page shows it.
     if (QString wzor = formularz.Dane().DajWzor(klucz); !wzor.isEmpty())
         return wzor;
-    QString wartosc = formularz.DajWartosc(klucz);
-    if (wartosc.isEmpty() || !JestKwota(formularz.DajTypPola(klucz.Pole)))
-        return wartosc;
-    const Real kwota = KwotaZTekstu(wartosc);
-    return KodBleduKwoty == 0 ? FormatujKwote(kwota, miejscaWEdytorze) : wartosc;
+    return formularz.DajWartosc(klucz);
 }
 
 tWynikZatwierdzenia ZatwierdzTekst(TCustomFormul& formularz, TNrPola klucz, const QString& tekst,

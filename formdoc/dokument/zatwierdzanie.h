@@ -25,7 +25,7 @@ struct tTrybZatwierdzenia {
     std::function<void()> PrzedPytaniem;
 };
 
-/// The text that the field's editor starts with: its formula, an amount without needless zeros, or its value.
+/// The text that the field's editor starts with: its formula, or its value as the page shows it.
 QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz);
 
 /// A text equal to TekstDoEdycji changes nothing. The question goes through platform::ShowMessage.

@@ -20,16 +20,16 @@ protected:
     TFormularz& form = program.Open("PIT37");
 };
 
-TEST_F(Commit, TheEditorStartsWithTheFormulaOrAPlainAmount) {
+TEST_F(Commit, TheEditorStartsWithTheFormulaOrTheAmountAsThePageShowsIt) {
     struct Case {
         QString Typed, Stored, Edited;
     };
-    for (const auto& [typed, stored, edited] : {Case{"1234,5", "1234,50", "1 234,5"},
+    for (const auto& [typed, stored, edited] : {Case{"1234,5", "1234,50", "1234,50"},
                                                 {" 2*3 ", "6,00", "2*3"},
-                                                {"6", "6,00", "6"},
+                                                {"6", "6,00", "6,00"},
                                                 {"-5", "-5,00", "-5"},
-                                                {"1\u00A0234,5", "1234,50", "1 234,5"},
-                                                {"1\t234,5", "1234,50", "1 234,5"},
+                                                {"1\u00A0234,5", "1234,50", "1234,50"},
+                                                {"1\t234,5", "1234,50", "1234,50"},
                                                 {" ", "", ""}}) {
         EXPECT_EQ(Type(form, 44, typed), Zapisane);
         EXPECT_EQ(Value(form, 44), stored);
@@ -55,7 +55,7 @@ TEST_F(Commit, LeavingAFieldUntouchedChangesNothing) {
 TEST_F(Commit, AFormulaGoesWithTheValueThatItGave) {
     Type(form, 46, "2*3");
     Type(form, 44, "100");
-    EXPECT_EQ(EditorText(46), "100");
+    EXPECT_EQ(EditorText(46), "100,00");
 }
 
 TEST_F(Commit, AWrongFormulaIsStoredOnlyWhenThePersonInsists) {

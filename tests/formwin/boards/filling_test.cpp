@@ -302,6 +302,21 @@ TEST_F(Filling, TheLampTellsOfANoteAndF6RunsTheFieldsProcedure) {
     EXPECT_EQ(Form.Value(45), "900,00");
 }
 
+TEST_F(Filling, AnAmountReadsAlikeOnThePageInTheEditorAndOnTheBoards) {
+    Frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    Form.Fill(44, "1500");
+    Form.Fill(45, "46772,52");
+    // The form writes no blanks between thousands: 1500,00 and, in the sum of its column, 46772,52.
+    for (const int field : {45, 68}) {
+        Form.Click(field);
+        EXPECT_EQ(Form.Value(field), "46772,52");
+        EXPECT_EQ(Form.EditorText(), Form.Value(field));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(field) == Form.Value(field); })) << Shown(field).toStdString();
+    }
+    EXPECT_EQ(Shown(44), "1500,00");
+}
+
 TEST_F(Filling, AMessageLeadsToItsControl) {
     IdzDoPolaKomunikatu(IdPola(110), &Form.Document());
     Settle();

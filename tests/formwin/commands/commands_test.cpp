@@ -139,7 +139,7 @@ TEST_F(Commands, CutTakesOnlyTheSelectedTextOrAProperRange) {
     form.Fill(44, "100");
     form.Editing().EdytorPola().selectAll();
     KopiujDoSchowka(true, &form.Window());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "100");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "100,00");
     EXPECT_EQ(form.Value(44), "100,00");
 
     form.Editing().EdytorPola().moveCursor(QTextCursor::End);

@@ -53,7 +53,7 @@ TEST_F(Calculator, GivesTheDeductionToTheAnnexAndTheReturnAtOnce) {
     Enter(16, {{"k1", "200,50"}, {"k2", "133,99"}, {"k12", "2*150"}, {"kInne", "2500"}, {"kBezLim", "99,99"}});
 
     EXPECT_EQ(Annex.Value(16), "2342,49");
-    EXPECT_EQ(Annex.EditorText(), "2 342,49");
+    EXPECT_EQ(Annex.EditorText(), "2342,49") << "as the page shows it";
     EXPECT_EQ(Annex.Value(27), "2342,49");
     EXPECT_EQ(Return.Value(102), "2342,49");
     EXPECT_EQ(Annex.Value(725), "200,50");
@@ -149,7 +149,7 @@ TEST_F(Calculator, ReplacesATypedFormula) {
     Annex.Fill(12, "1");
     EXPECT_EQ(Annex.Value(27), "51,00");
     Annex.Click(16);
-    EXPECT_EQ(Annex.EditorText(), "50");
+    EXPECT_EQ(Annex.EditorText(), "50,00");
 }
 
 TEST_F(Calculator, NeedsAYearAndKnowsNoLimitsOfAnother) {

@@ -50,7 +50,7 @@ TEST_F(Editing, TheTaxFollowsWhatIsTypedWithTheKeyboardAlone) {
     PressKey(Qt::Key_Tab);
 
     EXPECT_EQ(Form.CurrentField(), 46);
-    EXPECT_EQ(Form.EditorText(), "30 000");
+    EXPECT_EQ(Form.EditorText(), "30000,00");
     // 19 % of 30 000, less 493,32: 5 700 - 493,32.
     EXPECT_EQ(Amount(109), "5206.68");
 
