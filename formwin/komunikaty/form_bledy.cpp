@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QToolButton>
 #include <QWindow>
@@ -38,6 +39,7 @@ constexpr int czasMiganiaTytuluMs = 10'000;
 constexpr int margines = 4;
 /// Allows for the frame, which the desktop adds only when the window is shown.
 constexpr QMargins ramka(4, 32, 4, 8);
+constexpr int odstepTytulu = 16;
 
 QToolButton* NowyPrzycisk(const char* ikona, const QString& podpowiedz) {
     constexpr QSize rozmiarIkony(24, 24);
@@ -121,9 +123,12 @@ void Tform_bledy::PolaczZdarzenia() {
     connect(this, &QWidget::customContextMenuRequested, this, &Tform_bledy::PokazMenu);
 }
 
-bool Tform_bledy::eventFilter(QObject*, QEvent* zdarzenie) {
-    if (zdarzenie->type() == QEvent::WindowStateChange)
+bool Tform_bledy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == parentWidget() && zdarzenie->type() == QEvent::WindowStateChange)
         ZaplanujSledzenie();
+    // Arranging the windows moves the page from under it, or another page beneath it.
+    else if (obiekt == okno_ && (zdarzenie->type() == QEvent::Move || zdarzenie->type() == QEvent::Resize))
+        PoZmianieUkladu();
     return false;
 }
 
@@ -156,7 +161,13 @@ void Tform_bledy::PoZmianieUkladu() {
 }
 
 void Tform_bledy::Sledz() {
-    okno_ = BiezaceOknoFormularza();
+    if (TOknoFormularza* biezace = BiezaceOknoFormularza(); biezace != okno_) {
+        if (okno_)
+            okno_->removeEventFilter(this);
+        okno_ = biezace;
+        if (okno_)
+            okno_->installEventFilter(this);
+    }
     disconnect(zmianaSkali_);
     if (okno_)
         zmianaSkali_ = connect(&okno_->Widok(), &TWidokFormularza::OnZmianaSkali, this, &Tform_bledy::PoZmianieUkladu);
@@ -217,14 +228,22 @@ bool Tform_bledy::MaBycWidoczne() const {
            !zamknieteRecznie_ && lista_->count() > 0;
 }
 
-/// The window stays where the person left it, unless it hides the tool panel there, or the page has moved under it.
+/// The window stays where the person left it, unless it hides the tool panel there, or a page has moved under it.
 void Tform_bledy::ZejdzZDrogi() {
     const QRect zajete = geometry().marginsAdded(ramka);
-    if (!maMiejsce_ || zajete.intersects(okno_->ObszarPaneluNarzedzi()) ||
-        (zmienionyUklad_ && zajete.intersects(ObszarStrony(*okno_))))
-        setGeometry(MiejsceOknaBledow(*okno_).marginsRemoved(ramka));
+    const bool naStronie = zajete.intersects(ObszarStrony(*okno_)) || ZaslaniaInnaStrone(zajete, *okno_);
+    if (!maMiejsce_ || zajete.intersects(okno_->ObszarPaneluNarzedzi()) || (zmienionyUklad_ && naStronie))
+        setGeometry(MiejsceOknaBledow(*okno_, SzerokoscTytulu()).marginsRemoved(ramka));
     maMiejsce_ = true;
     zmienionyUklad_ = false;
+}
+
+int Tform_bledy::SzerokoscTytulu() const {
+    // The desktop writes captions in about this font, and beside them come its icon and buttons.
+    QFont czcionka = font();
+    czcionka.setBold(true);
+    const int przyciski = 4 * QFontMetrics(czcionka).height() + 2 * odstepTytulu;
+    return QFontMetrics(czcionka).horizontalAdvance(windowTitle()) + przyciski;
 }
 
 void Tform_bledy::closeEvent(QCloseEvent* zdarzenie) {

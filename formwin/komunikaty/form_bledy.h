@@ -39,6 +39,8 @@ private:
     /// The window that it floats over: the main one, or a form window that stands alone.
     void UstawWlasciciela(const QWidget& wlasciciel);
     void ZejdzZDrogi();
+    /// As wide as its frame must be for the whole caption to be read.
+    int SzerokoscTytulu() const;
     void PokazSie();
 
     TListaKomunikatow* lista_;

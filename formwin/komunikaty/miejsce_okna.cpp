@@ -1,6 +1,7 @@
 #include "formwin/komunikaty/miejsce_okna.h"
 
 #include "arvlib/controls/okna.h"
+#include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 
 #include <QScreen>
@@ -22,18 +23,33 @@ QRect ObszarStrony(const TOknoFormularza& okno) {
     return NaEkranie(okno).adjusted(margines, 0, -margines, 0) & NaEkranie(*okno.window());
 }
 
-QRect MiejsceOknaBledow(const TOknoFormularza& okno) {
+bool ZaslaniaInnaStrone(const QRect& obszar, const TOknoFormularza& okno) {
+    return std::ranges::any_of(ListaOkien(), [&](const TOknoFormularza* inne) {
+        return inne != &okno && inne->isVisible() && !inne->isMinimized() && obszar.intersects(ObszarStrony(*inne));
+    });
+}
+
+QRect MiejsceOknaBledow(const TOknoFormularza& okno, int szerokoscTytulu) {
     const QRect strona = ObszarStrony(okno);
     const QRect panel = okno.ObszarPaneluNarzedzi();
+    const int szerokosc = std::max({szerokoscTytulu, najmniejszaSzerokosc, najwiekszeObok.width()});
 
-    QRect miejsce = QRect(strona.topRight() + QPoint(odstep, 0), najwiekszeObok) & okno.screen()->availableGeometry();
-    if (miejsce.width() >= najmniejszaSzerokosc) {
-        if (miejsce.intersects(panel))
-            miejsce.setBottom(panel.top() - odstep);
+    QRect miejsce = QRect(strona.topRight() + QPoint(odstep, 0), QSize(szerokosc, najwiekszeObok.height())) &
+                    okno.screen()->availableGeometry();
+    if (miejsce.intersects(panel))
+        miejsce.setBottom(panel.top() - odstep);
+    if (miejsce.width() >= std::max(szerokoscTytulu, najmniejszaSzerokosc) && !ZaslaniaInnaStrone(miejsce, okno))
         return miejsce;
-    }
-    miejsce.setSize(rozmiarNaStronie);
+
+    // Its own page gives up a corner, and the tool panel stays in sight beside or below it.
+    miejsce = QRect(QPoint(), QSize(std::max(szerokoscTytulu, rozmiarNaStronie.width()), rozmiarNaStronie.height()));
     miejsce.moveBottomLeft(strona.bottomLeft());
-    miejsce.setRight(std::min(miejsce.right(), panel.left() - odstep));
+    miejsce.setRight(std::min(miejsce.right(), strona.right()));
+    if (miejsce.intersects(panel)) {
+        if (panel.left() - odstep - miejsce.left() >= szerokoscTytulu)
+            miejsce.setRight(panel.left() - odstep);
+        else
+            miejsce.moveBottom(panel.top() - odstep);
+    }
     return miejsce;
 }

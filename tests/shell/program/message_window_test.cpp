@@ -1,6 +1,9 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
+#include "formdoc/program/katalogi.h"
 #include "formdoc/zestaw/zestaw_formul.h"
+#include "formwin/komunikaty/miejsce_okna.h"
+#include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 #include "tests/shell/support/desktop.h"
 
@@ -103,4 +106,24 @@ TEST_F(Desktop, TheMessageWindowGoesWithItsFormAndRunsATimerOnlyToBlink) {
     log.WillAnswer(platform::Answer::No);
     form.Window().close();
     EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(Desktop, TheMessageWindowShowsItsWholeCaptionAndHidesNoOtherPage) {
+    ASSERT_TRUE(Start());
+    const FormDriver form = Open(1);
+    Report(form.Document(), "plain", Zwykly);
+    ASSERT_THAT(Messages(), ElementsAre("plain"));
+    const QWidget& messages = Get<QWidget>("form_bledy");
+    QFont caption = messages.font();
+    caption.setBold(true);
+    EXPECT_GT(messages.frameGeometry().width(), QFontMetrics(caption).horizontalAdvance(messages.windowTitle()));
+
+    // Side by side, the pages fill the screen that the tests have: the window gives way on its own page.
+    const FormDriver other(
+        OtworzOknoFormularza(WczytajFormularz("F_PITO", "inny", podatnikDomyslny, rokPodatkowy), {}));
+    form.Window().Aktywuj();
+    Choose("WindowTileItem");
+    ASSERT_THAT(Messages(), ElementsAre("plain"));
+    EXPECT_FALSE(messages.frameGeometry().intersects(ObszarStrony(other.Window())));
+    EXPECT_FALSE(messages.frameGeometry().intersects(form.Window().ObszarPaneluNarzedzi()));
 }
