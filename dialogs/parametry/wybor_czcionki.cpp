@@ -9,6 +9,8 @@
 #include <QFontComboBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kontekstPomocy = 900;
@@ -47,9 +49,16 @@ Tform_wyborCzcionki::Tform_wyborCzcionki(QWidget* rodzic)
 }
 
 void Tform_wyborCzcionki::UstawNazweCzcionki(const QString& nazwa) {
-    lista_->setCurrentFont(QFont(platform::FontFamily(nazwa)));
     podanaNazwa_ = nazwa;
-    podanaRodzina_ = lista_->currentText();
+    podanaRodzina_ = platform::FontFamily(nazwa);
+    // A name that stands for another family, as "Arial CE" does, is offered as the form knows it.
+    if (!nazwa.isEmpty() && lista_->findText(nazwa, Qt::MatchFixedString) < 0) {
+        int miejsce = 0;
+        while (miejsce < lista_->count() && lista_->itemText(miejsce).compare(nazwa, Qt::CaseInsensitive) < 0)
+            ++miejsce;
+        lista_->insertItem(miejsce, nazwa);
+    }
+    lista_->setCurrentIndex(std::max(lista_->findText(nazwa, Qt::MatchFixedString), 0));
 }
 
 QString Tform_wyborCzcionki::DajNazweCzcionki() const {
@@ -57,7 +66,7 @@ QString Tform_wyborCzcionki::DajNazweCzcionki() const {
 }
 
 void Tform_wyborCzcionki::PokazProbke() {
-    QFont czcionka(lista_->currentText());
+    QFont czcionka(platform::FontFamily(lista_->currentText()));
     czcionka.setPixelSize(wysokoscProbki);
     probka_->setFont(czcionka);
 }

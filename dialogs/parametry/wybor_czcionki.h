@@ -13,7 +13,7 @@ public:
     explicit Tform_wyborCzcionki(QWidget* rodzic = nullptr);
 
     void UstawNazweCzcionki(const QString& nazwa);
-    /// The name that was set, such as "Arial CE", for as long as the family that stands for it is the one chosen.
+    /// The name that was set, such as "Arial CE", while it or the family that stands for it is the one chosen.
     QString DajNazweCzcionki() const;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 
 namespace {
 
@@ -69,6 +70,24 @@ TEST_F(Parameters, ChangeOnlyWhenAcceptedAndAreThenOnTheDisk) {
     EXPECT_EQ(saved.NazwaCzcionkiPol(), "Liberation Mono");
     EXPECT_EQ(saved.NazwaCzcionkiFormul(), "Arial CE");
     EXPECT_EQ(saved.DajKolor(2, tListaKolorow::Biezace).rgb(), green);
+}
+
+TEST_F(Parameters, OfferTheFontsByTheNamesThatTheFormKnows) {
+    const FormDriver form = OpenForm();
+    ASSERT_EQ(form.Document().DajParamFormul().NazwaCzcionkiFormul(), "Arial CE");
+    InCommand(form, "ParamFormul", [&](QDialog& dialog) {
+        InDialog([&] { Click(dialog, "button_czcionkiFormul"); },
+                 [](QDialog& fonts) {
+                     const auto& list = Find<QComboBox>(fonts, "lista_czcionek");
+                     EXPECT_EQ(list.currentText(), "Arial CE");
+                     EXPECT_LT(list.findText("Arial CE"), list.findText("Liberation Sans")) << "in its place by name";
+                     EXPECT_EQ(Find<QLabel>(fonts, "Label1").font().family(), "Liberation Sans");
+                     Accept(fonts);
+                 });
+        EXPECT_EQ(Find<QLabel>(dialog, "label_nazwaCzcionkiFormul").text(), "Arial CE");
+        ChooseFont(dialog, "BitBtn2", "Liberation Mono");
+        EXPECT_EQ(Find<QLabel>(dialog, "label_nazwaCzcionkiPol").text(), "Liberation Mono");
+    });
 }
 
 TEST_F(Parameters, ShowOnThePageAtOnce) {
