@@ -2,7 +2,6 @@
 
 #include "modules/pit28/zalaczniki.h"
 #include "modules/runtime/aliasy.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -12,9 +11,7 @@ constexpr Real stawkaProdukcji = 5.5L;
 constexpr Real stawkaUslug = 8.5L;
 constexpr Real stawkaNajwyzsza = 20;
 
-/// Until the end of this month a new return is for the year before.
-constexpr int ostatniMiesiacRozliczen = 2;
-
+constexpr int poleRoku = 4;
 constexpr tZakres danePodatnika{5, 18};
 constexpr tZakres przychodyZZalacznikow{19, 30};
 /// An amount in any of these has the auxiliary part filled in, also the fields before it.
@@ -49,12 +46,13 @@ public:
 
 private:
     void SiegnijWstecz() {
+        odnowRok(poleRoku);
         if (odliczeniaOdRyczaltu.Zawiera(zmienione) && zmienione > odliczeniaOdRyczaltu.Od)
             przelicz(odliczeniaOdRyczaltu.Od, zmienione - 1);
     }
 
     void DaneIdentyfikacyjne() {
-        if (pole == 4)
+        if (pole == poleRoku)
             return RokPodatkowy();
         if (pole > danePodatnika.Do || wczytywanie())
             return;
@@ -132,16 +130,18 @@ private:
     }
     // clang-format on
 
+    /// An annex without a year gives none.
     void RokPodatkowy() {
         const QDate wpisany = data(pole);
         QDate nowy = wpisany;
         for (const tZrodloKopii& zrodlo : zrodlaKopii()) {
             const tInnyFormularz zalacznik = formularz(zrodlo.Alias);
-            if (zalacznik.wlaczony() && zalacznik.data(zrodlo.Pole) != wpisany)
-                nowy = zalacznik.data(zrodlo.Pole);
+            if (const QDate wZalaczniku = zalacznik.data(zrodlo.Pole);
+                zalacznik.wlaczony() && wZalaczniku.isValid() && wZalaczniku != wpisany)
+                nowy = wZalaczniku;
         }
         if (!nowy.isValid())
-            wynikTekst(QString::number(platform::Today().addMonths(-ostatniMiesiacRozliczen).year()));
+            wynikData({rokEdycji, 1, 1});
         else if (nowy != wpisany)
             wynikData(nowy);
     }

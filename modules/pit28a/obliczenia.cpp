@@ -8,6 +8,8 @@ public:
 
     // clang-format off
     void Oblicz() {
+        if (pole == 0)
+            return odnowRok(2);
         przejmijZZeznania();
         switch (pole) {
         case 1: case 3: case 4: case 5: return wymagane();

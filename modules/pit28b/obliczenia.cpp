@@ -29,6 +29,8 @@ public:
 
     // clang-format off
     void Oblicz() {
+        if (pole == 0)
+            odnowRok(2);
         bezZeraGdy(true);
         przejmijZZeznania();
         for (const tSpolka& spolka : spolki)

@@ -40,6 +40,7 @@ public:
 private:
     /// The fields that follow a later one.
     void SiegnijWstecz() {
+        odnowRok(poleRoku);
         if (wsrod(zmienione, {24, 42, 45, 46, 47, 48, 49, 92, 97, 100, 105, 110, 115, 120, 125, 135, 297, 298, 299}))
             przelicz(6);
         if (zmienione == 6)

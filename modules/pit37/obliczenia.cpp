@@ -33,6 +33,7 @@ public:
 private:
     /// The fields that follow a later one.
     void SiegnijWstecz() {
+        odnowRok(poleRoku);
         if (wsrod(zmienione, {24, 42, 43, 71, 76, 79, 84, 89}))
             przelicz(6);
         if (zmienione == 6)

@@ -12,6 +12,8 @@ public:
 
     // clang-format off
     void Oblicz() {
+        if (pole == 0)
+            return odnowRok(2);
         daneOsoby(danePitM);
         switch (pole) {
         case 2: return Rok();

@@ -50,6 +50,7 @@ public:
 private:
     /// A typed deduction gives the expense, and is then held to its limit like any other.
     void SiegnijWstecz() {
+        odnowRok(poleRoku);
         if (JestPelnymWydatkiem(PelnyWydatek(zmienione))) {
             przelicz(PelnyWydatek(zmienione));
             przelicz(zmienione);

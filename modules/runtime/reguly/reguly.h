@@ -20,6 +20,9 @@ using tProceduraRegul = void(const tPytanieOPole& pytanie);
 /// For a form whose field hook has nothing to do.
 inline void BezRegul(const tPytanieOPole&) {}
 
+/// The tax year of this edition of the forms: a return's, unless it or its annexes give another.
+inline constexpr int rokEdycji = 2000;
+
 constexpr Real nieujemna(Real kwota) {
     return std::max<Real>(kwota, 0);
 }
@@ -97,6 +100,11 @@ protected:
     /// The typed field keeps what was typed, unless it is named alone: then it is calculated after all the others.
     void przelicz(int pierwsze, int ostatnie) { Pola().DodajDzialanie({pierwsze, ostatnie}); }
     void przelicz(int jedno) { przelicz(jedno, jedno); }
+    /// About field 0: a year that the person has emptied is at once taken again from the set, or is the edition's.
+    void odnowRok(int poleRoku) {
+        if (zmienione == poleRoku && !wypelniono(poleRoku))
+            przelicz(poleRoku);
+    }
     /// In a form without an order of calculation, spares the program the questions about higher numbers.
     void koniecPol() { Pola().UstawZnacznik(); }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int rokZeznania = 2000;
-
 // The boxes of every field that asks "the taxpayer or the spouse".
 constexpr int kratkaPodatnika = 1;
 constexpr int kratkaMalzonka = 2;
@@ -60,7 +58,7 @@ void tRegulyZeznania::RokPodatkowy() {
             return wynikData(wZalaczniku);
     }
     if (!wpisany.isValid())
-        wynikData({rokZeznania, 1, 1});
+        wynikData({rokEdycji, 1, 1});
 }
 
 void tRegulyZeznania::PrzejmijDane() {
