@@ -74,18 +74,19 @@ private:
             SprawdzWpisanaSume(przychod);
         else if (razem && (wpisanoCzescPodatnika || przychod.Stawki().Zawiera(zmienione)))
             wynik(SumaStawek(przychod));
-        else if (razem ? zmienione == spolka.Podatnika.Razem : wpisanoCzescPodatnika)
-            wynik(kwota(spolka.Podatnika.Razem + pole - przychod.Razem) * 100 / Udzial(spolka));
+        else if (const int czescPodatnika = spolka.Podatnika.Razem + pole - przychod.Razem; zmienione == czescPodatnika)
+            wynik(kwota(czescPodatnika) * 100 / Udzial(spolka)); // the other amounts of the partnership stay as typed
     }
 
     void PrzychodPodatnika(const tSpolka& spolka) {
         const tPrzychod przychod = spolka.Podatnika;
         const bool razem = pole == przychod.Razem;
+        const bool zeSpolki = zmienione == spolka.Udzial || spolka.Spolki.Zawiera(zmienione);
         if (razem && zmienione == pole)
             SprawdzWpisanaSume(przychod);
-        else if (razem && przychod.Stawki().Zawiera(zmienione))
-            wynik(SumaStawek(przychod));
-        else if (zmienione == spolka.Udzial || spolka.Spolki.Zawiera(zmienione))
+        else if (razem && (przychod.Stawki().Zawiera(zmienione) || (zeSpolki && ZgodnyZeStawkami(spolka.Spolki))))
+            wynik(SumaStawek(przychod)); // of the rounded parts, so that it agrees with the totals at each rate
+        else if (zeSpolki)
             wynik(kwota(spolka.Spolki.Razem + pole - przychod.Razem) * Udzial(spolka) / 100);
     }
 
@@ -93,6 +94,12 @@ private:
     Real Udzial(const tSpolka& spolka) const { return kwota(spolka.Udzial) == 0 ? 100 : kwota(spolka.Udzial); }
 
     Real SumaStawek(tPrzychod przychod) const { return sumaOdDo(przychod.Stawki().Od, przychod.Stawki().Do); }
+
+    /// A total typed apart from its rates is carried over by the share on its own.
+    bool ZgodnyZeStawkami(tPrzychod przychod) const {
+        const Real wStawkach = SumaStawek(przychod);
+        return !rowne(wStawkach, 0) && rowne(kwota(przychod.Razem), wStawkach);
+    }
 
     void SprawdzWpisanaSume(tPrzychod przychod) {
         if (const Real wStawkach = SumaStawek(przychod); !rowne(wStawkach, 0) && !rowne(kwota(pole), wStawkach))
