@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Real granicaKwoty = 1e100L;
 constexpr qsizetype cyfrWGrupie = 3;
 
 constexpr std::array jednosci{"zero",       "jeden",      "dwa",          "trzy",        "cztery",
@@ -40,6 +39,10 @@ constexpr std::array<Odmiana, 4> potegi{{{"tysiąc", "tysiące", "tysięcy"},
                                          {"milion", "miliony", "milionów"},
                                          {"miliard", "miliardy", "miliardów"},
                                          {"bilion", "biliony", "bilionów"}}};
+
+/// Five groups, up to the "bilion" (10^12), the highest power that has a word: 999 999 999 999 999 at most.
+constexpr qsizetype najwiecejCyfr = cyfrWGrupie * (potegi.size() + 1);
+constexpr Real granicaKwoty = 1e15L;
 
 QStringList SlowaGrupy(QStringView cyfry, std::size_t potega) {
     const int liczba = cyfry.toInt();
@@ -75,7 +78,10 @@ void KONWERSJA_KWOTA_TEKST0(Real kwota, int miejsca, const QString* jednostka, c
     wynik->clear();
     if (std::isnan(kwota) || std::fabs(kwota) >= granicaKwoty)
         return;
+    // Rounding may still take it to 10^15. Words without the power of a group would name another number.
     const QStringList czesci = platform::FormatReal(std::fabs(kwota), miejsca).split('.');
+    if (czesci.front().size() > najwiecejCyfr)
+        return;
 
     *wynik = (kwota < 0 ? "minus " : "") + Slownie(czesci.front());
     if (jednostka)

@@ -23,7 +23,7 @@ VEXA_ENTRY int TEKSTBLEDU(QString* bufor, int rozmiar);
 /// Replaces the separators read from WIN.INI. A null character means no thousands separator.
 VEXA_ENTRY void SEPARATORY(QChar dziesietny, QChar tysiecy);
 
-/// "jeden tysiąc pięć zł  dwadzieścia gr"
+/// "jeden tysiąc pięć zł  dwadzieścia gr"; empty from 10^15 zł on, where the powers have no more words.
 VEXA_ENTRY void KONWERSJA_KWOTA_TEKST(Real kwota, int miejsca, QString* wynik);
 /// The same with any units; `jednostkaUlamka` may be null.
 VEXA_ENTRY void KONWERSJA_KWOTA_TEKST0(Real kwota, int miejsca, const QString* jednostka,

@@ -149,6 +149,14 @@ TEST(Words, FollowPolishGrammar) {
         {1'000'000, 0, "jeden milion zł"},
         {25'000'000, 0, "dwadzieścia pięć milionów zł"},
         {3'001'000'000'920, 0, "trzy biliony jeden miliard dziewięćset dwadzieścia zł"},
+        // The "bilion" is the highest power with a word, so 10^15 - 0,01 is the largest amount in words.
+        {999'999'999'999'999.99L, 2,
+         "dziewięćset dziewięćdziesiąt dziewięć bilionów dziewięćset dziewięćdziesiąt dziewięć miliardów "
+         "dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt dziewięć tysięcy "
+         "dziewięćset dziewięćdziesiąt dziewięć zł  dziewięćdziesiąt dziewięć gr"},
+        {1e15L, 0, ""},
+        {-2e15L, 2, ""},
+        {999'999'999'999'999.999L, 2, ""}, // rounds to 10^15
         {1e100L, 0, ""}};
     QString words;
     for (const auto& [amount, decimals, expected] : cases) {
