@@ -23,6 +23,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -54,9 +55,13 @@ Tform_planszeFormul::Tform_planszeFormul(TOknoFormularza& okno, std::unique_ptr<
     resize(sizeHint().expandedTo(najmniejszyRozmiar).boundedTo(ekran.size()));
     if (!(new PolozenieOkna(*this, PlikIniProgramu(), sekcjaPolozenia, PolozenieOkna::Zakres::Pozycja))->Przywrocone())
         move(ekran.center() - rect().center());
-    // The place was kept for another form's boards, which may have been narrower.
-    move(std::max(ekran.left(), std::min(x(), ekran.right() - frameSize().width())),
-         std::max(ekran.top(), std::min(y(), ekran.bottom() - frameSize().height())));
+    // The place was kept for another form's boards, which may have been narrower. Before the window is shown its
+    // frame is unknown, and a move would take the inner corner for the frame's: only the inner rectangle is moved.
+    QRect polozenie = geometry();
+    polozenie.moveLeft(std::max(ekran.left(), std::min(polozenie.left(), ekran.right() - polozenie.width())));
+    polozenie.moveTop(std::max(ekran.top(), std::min(polozenie.top(), ekran.bottom() - polozenie.height())));
+    if (polozenie != geometry())
+        setGeometry(polozenie);
 }
 
 QWidget* Tform_planszeFormul::Zawartosc() {
@@ -80,9 +85,21 @@ void Tform_planszeFormul::IdzZaOknemFormularza() {
         if (zamkniete == &okno_)
             close();
     });
+    // Kept above the whole frame, they would cover the form that the person turned to: they go behind with theirs.
+    connect(&ZdarzeniaOkien(), &TZdarzeniaOkien::Aktywowano, this, [this](const TOknoFormularza* aktywne) {
+        if (aktywne != &okno_ && isVisible()) {
+            schowane_ = true;
+            hide();
+        } else if (aktywne == &okno_ && std::exchange(schowane_, false)) {
+            setAttribute(Qt::WA_ShowWithoutActivating);
+            show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+    });
 }
 
 void Tform_planszeFormul::Aktywuj() {
+    schowane_ = false;
     showNormal();
     raise();
     activateWindow();

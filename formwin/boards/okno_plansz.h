@@ -38,6 +38,7 @@ private:
     TOknoFormularza& okno_;
     Tform_planszeFormul_res* plansza_;
     TPolaPlanszy* pola_ = nullptr;
+    bool schowane_ = false; ///< behind their form, while another is in front
 };
 
 /// Opens the window's boards, or brings them to the front. Only one form has its boards open at a time.

@@ -317,6 +317,25 @@ TEST_F(Filling, AnAmountReadsAlikeOnThePageInTheEditorAndOnTheBoards) {
     EXPECT_EQ(Shown(44), "1500,00");
 }
 
+TEST_F(Filling, TheBoardsOpenWhereTheyWereClosedAndGoBehindWithTheirForm) {
+    const QRect place = Boards().geometry();
+    for (int opening = 0; opening < 3; ++opening) {
+        Boards().close();
+        Settle();
+        OpenBoards(Form);
+        EXPECT_EQ(Boards().geometry(), place) << "opening " << opening;
+    }
+
+    const FormDriver other = OpenForm("F_PITC", "other");
+    other.Window().Aktywuj();
+    Settle();
+    EXPECT_FALSE(Boards().isVisible()) << "they would stand above the other form";
+    Form.Window().Aktywuj();
+    Settle();
+    EXPECT_TRUE(Boards().isVisible());
+    EXPECT_EQ(BiezaceOknoFormularza(), &Form.Window());
+}
+
 TEST_F(Filling, AMessageLeadsToItsControl) {
     IdzDoPolaKomunikatu(IdPola(110), &Form.Document());
     Settle();
