@@ -20,6 +20,7 @@ public:
     Library() = default;
 
     /// The file is found in any letter case. A bare name is looked for beside the running program only.
+    /// A file that is not a whole shared library for this machine never reaches the loader: BadFormat.
     explicit Library(const QString& path);
 
     explicit operator bool() const { return handle_ != nullptr; }

@@ -15,6 +15,7 @@ constexpr char sekcjaDodatkow[] = "DLLEx";
 constexpr char sekcjaProgramow[] = "DLL_Prog";
 constexpr char sekcjaKatalogow[] = "DLL_Prog_katDan";
 constexpr char sekcjaSprawdzonych[] = "DLL_Prog_Checked";
+constexpr char sekcjaPominietych[] = "DLL_Pominiete";
 constexpr char kluczWersji[] = "wersja";
 constexpr int wersjaRejestru = 2;
 constexpr char separatorPol = '~';
@@ -104,6 +105,7 @@ void WczytajRejestrModulow() {
     tRejestrModulow& rejestr = RejestrModulow();
     TIniFile ini(PlikIniProgramu());
     rejestr.ModulySprawdzone = ini.ReadSectionValues(sekcjaSprawdzonych);
+    rejestr.PominietePliki = ini.ReadSectionValues(sekcjaPominietych);
 
     if (ini.ReadInteger(sekcjaFormularzy, kluczWersji, 0) >= wersjaRejestru) {
         for (const QString& linia : ini.ReadSectionValues(sekcjaFormularzy)) {
@@ -121,12 +123,14 @@ void WczytajRejestrModulow() {
 void ZapiszRejestrModulow() {
     const tRejestrModulow& rejestr = RejestrModulow();
     TIniFile ini(PlikIniProgramu());
-    for (const char* sekcja : {sekcjaFormularzy, sekcjaDodatkow, sekcjaProgramow, sekcjaSprawdzonych})
+    for (const char* sekcja :
+         {sekcjaFormularzy, sekcjaDodatkow, sekcjaProgramow, sekcjaSprawdzonych, sekcjaPominietych})
         ini.EraseSection(sekcja);
     ZapiszModuly(ini, rejestr.ModulyFormularzy);
     ini.WriteInteger(sekcjaFormularzy, kluczWersji, wersjaRejestru);
     ZapiszModuly(ini, rejestr.ModulyProgramow);
     ini.WriteSectionValues(sekcjaSprawdzonych, rejestr.ModulySprawdzone);
+    ini.WriteSectionValues(sekcjaPominietych, rejestr.PominietePliki);
 }
 
 void ZwolnijRejestrModulow() {

@@ -49,6 +49,8 @@ struct tRejestrModulow {
     std::vector<trNazw> ModulyFormularzy;
     std::vector<tRProg> ModulyProgramow;
     tStringListEx ModulySprawdzone;
+    /// Lines file=time of the files that are no module, or that could not be loaded, when they were last asked.
+    tStringListEx PominietePliki;
 };
 
 tRejestrModulow& RejestrModulow();

@@ -10,6 +10,7 @@
 #include "formdoc/program/rejestr_modulow.h"
 #include "formdoc/program/wywiad_modulu.h"
 #include "platform/library.h"
+#include "platform/message_box.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,19 @@ namespace {
 
 /// More new or changed files than this are worth a word on the splash.
 constexpr size_t wieleZmian = 10;
+
+QString LiniaPliku(const tPlikModulu& plik) {
+    return QString::number(plik.Czas);
+}
+
+QString OpisBleduModulu(const QString& sciezka, platform::LoadError blad) {
+    const QString powod =
+        blad == platform::LoadError::AccessDenied ? "brak dostępu do pliku" : "plik jest niepełny lub uszkodzony";
+    return QString("Nie można załadować modułu %1 (błąd nr.%2): %3. Program działa bez niego.")
+        .arg(sciezka)
+        .arg(static_cast<int>(blad))
+        .arg(powod);
+}
 
 template <class Modul>
 Modul* WpisPliku(std::vector<Modul>& moduly, const QString& plik) {
@@ -58,6 +72,8 @@ private:
     std::vector<tPlik> pliki_;
     bool czekaAktualizacja_ = false;
     size_t zmienione_ = 0;
+    /// Those passed over that are still there as they were, and those passed over now.
+    tStringListEx pominiete_;
 };
 
 TSkan::TSkan() {
@@ -106,6 +122,14 @@ void TSkan::Dopasuj(std::vector<Modul>& moduly) {
 void TSkan::DopasujWpisy() {
     Dopasuj(rejestr_.ModulyFormularzy);
     Dopasuj(rejestr_.ModulyProgramow);
+    // A file once passed over is not asked again until it changes.
+    for (tPlik& plik : pliki_) {
+        const int wpis = rejestr_.PominietePliki.IndexOfName(plik.Nazwa);
+        if (plik.Stan == tStan::Nowy && wpis >= 0 && WartoscLinii(rejestr_.PominietePliki[wpis]) == LiniaPliku(plik)) {
+            plik.Stan = tStan::BezZmian;
+            pominiete_ << rejestr_.PominietePliki[wpis];
+        }
+    }
 }
 
 QString TSkan::Zapowiedz() const {
@@ -118,13 +142,21 @@ QString TSkan::Zapowiedz() const {
 }
 
 bool TSkan::ZbadajPliki() {
-    bool zmiana = false;
+    // A changed module keeps its entry and its new time even when it cannot be asked.
+    bool zmiana = zmienione_ > 0;
     for (const tPlik& plik : pliki_) {
         if (plik.Stan == tStan::BezZmian)
             continue;
         if (!JestParametrWywolania(parametrSerwera))
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        zmiana |= ZbadajPlik(plik);
+        if (ZbadajPlik(plik))
+            zmiana = true;
+        else if (plik.Stan == tStan::Nowy)
+            pominiete_ << plik.Nazwa + '=' + LiniaPliku(plik);
+    }
+    if (pominiete_ != rejestr_.PominietePliki) {
+        rejestr_.PominietePliki = pominiete_;
+        zmiana = true;
     }
     return zmiana;
 }
@@ -132,7 +164,12 @@ bool TSkan::ZbadajPliki() {
 bool TSkan::ZbadajPlik(const tPlik& plik) {
     trNazw* formularz = nullptr;
     {
-        const platform::Library biblioteka(PlikWKataloguProgramu(plik.Nazwa));
+        const QString sciezka = PlikWKataloguProgramu(plik.Nazwa);
+        const platform::Library biblioteka(sciezka);
+        if (!biblioteka) {
+            platform::ShowMessage({OpisBleduModulu(sciezka, biblioteka.Error()), platform::MessageKind::Warning});
+            return false;
+        }
         if (auto* transParam = biblioteka.Find<tTransParam>("TransParam")) {
             ZarejestrujProgram(transParam, plik);
             return true;

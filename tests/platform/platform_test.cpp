@@ -6,7 +6,12 @@
 #include "tests/support/printers.h"
 #include "tests/support/sandbox.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <link.h>
 
 using namespace platform;
 
@@ -53,6 +58,62 @@ TEST(Library, TellsWhyItWasNotLoaded) {
     EXPECT_EQ(Library(folder.Path("NONE.DLL")).Error(), LoadError::FileNotFound);
     EXPECT_EQ(Library(folder.Path("none/NONE.DLL")).Error(), LoadError::PathNotFound);
     EXPECT_EQ(Library(folder.Path("bad.dll")).Error(), LoadError::BadFormat);
+}
+
+TEST(Library, HandsTheLoaderOnlyAWholeLibraryForThisMachine) {
+    const TempFolder folder;
+    QFile built(BuildPath("tests/platform/platform_sample_library.so"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray whole = built.readAll();
+    using Header = ElfW(Ehdr);
+    using Segment = ElfW(Phdr);
+    Header header{};
+    ASSERT_GT(whole.size(), static_cast<qsizetype>(sizeof header));
+    std::memcpy(&header, whole.constData(), sizeof header);
+    const auto changed = [&](auto change) {
+        Header damaged = header;
+        change(damaged);
+        return QByteArray(reinterpret_cast<const char*>(&damaged), sizeof damaged) + whole.sliced(sizeof damaged);
+    };
+    const auto firstLoadGrown = [&] {
+        QByteArray bytes = whole;
+        for (int number = 0; number < header.e_phnum; ++number) {
+            Segment segment{};
+            char* at = bytes.data() + header.e_phoff + number * sizeof segment;
+            std::memcpy(&segment, at, sizeof segment);
+            if (segment.p_type == PT_LOAD) {
+                segment.p_filesz = segment.p_memsz = whole.size() - segment.p_offset + 1;
+                std::memcpy(at, &segment, sizeof segment);
+                break;
+            }
+        }
+        return bytes;
+    };
+
+    folder.Write("whole.so", whole);
+    const Library loaded(folder.Path("whole.so"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded.Find<int()>("answer")(), 42);
+
+    const std::pair<const char*, QByteArray> damages[] = {
+        {"empty", {}},
+        {"cut in its header", whole.first(sizeof header - 1)},
+        {"cut after its header", whole.first(sizeof header + sizeof(Segment))},
+        {"cut in half", whole.first(whole.size() / 2)},
+        {"one byte short", whole.chopped(1)},
+        {"for another word size", changed([](Header& h) { h.e_ident[EI_CLASS] = ELFCLASS32; })},
+        {"for another machine",
+         changed([](Header& h) { h.e_machine = h.e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64; })},
+        {"a program", changed([](Header& h) { h.e_type = ET_EXEC; })},
+        {"with its segments far away", changed([](Header& h) { h.e_phoff = 1ULL << 62; })},
+        {"with too many segments", changed([](Header& h) { h.e_phnum = 0xFFFE; })},
+        {"with a segment past its end", firstLoadGrown()},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        folder.Write("damaged.so", bytes);
+        EXPECT_EQ(Library(folder.Path("damaged.so")).Error(), LoadError::BadFormat) << damage;
+        QFile::remove(folder.Path("damaged.so"));
+    }
 }
 
 TEST(Real, IsReadUpToTheFirstWrongCharacter) {

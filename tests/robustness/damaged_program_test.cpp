@@ -23,6 +23,7 @@
 #include "tests/support/running_program.h"
 
 #include <QAction>
+#include <QDateTime>
 
 namespace {
 
@@ -160,6 +161,40 @@ TEST_F(DamagedFiles, PageArchive) {
             archive = archive.first(directory) + DamageText(archive.sliced(directory), dice);
         program.Write("html/damaged.hta", dice.OneIn(10) ? DamageBytes(archive, dice) : archive);
         Browse(program.Path("html/damaged.hta"), page, dice);
+    });
+}
+
+TEST_F(DamagedFiles, ModuleCutShort) {
+    constexpr char annex[] = "F_PITC.F_I";
+    const QByteArray whole = program.Read(annex);
+    // The program tells files apart by their times, which count in steps of two seconds.
+    QDateTime time = QDateTime::currentDateTime();
+    const auto write = [&](const QString& file, const QByteArray& bytes) {
+        program.Write(file, bytes);
+        QFile written(program.Path(file));
+        ASSERT_TRUE(written.open(QIODevice::Append));
+        written.setFileTime(time = time.addSecs(2), QFile::FileModificationTime);
+    };
+    ForEachSeed(10, [&](Dice& dice) {
+        // A copy of an update that was cut short, over a module the program knows or beside it.
+        const QString file = dice.OneIn(2) ? annex : "F_UCIETY.F_I";
+        write(file, whole.first(dice.Below(whole.size())));
+        boxes.Texts.clear();
+        program.Restart();
+        EXPECT_EQ(boxes.Texts.size(), 1);
+        EXPECT_TRUE(boxes.Texts.value(0).contains(program.Path(file))) << boxes.Texts.value(0).toStdString();
+
+        program.Restart();
+        EXPECT_EQ(boxes.Texts.size(), 1) << "a file that did not change was asked again";
+        if (const TZestawFormul* set = OtworzZestaw({1, "PIT36", {"PITC"}})) {
+            EXPECT_TRUE(set->Glowny());
+        }
+        EXPECT_EQ(boxes.Texts.size(), file == annex ? 2 : 1);
+        ZwolnijZestawyIFormularze();
+        if (file == annex)
+            write(annex, whole);
+        else
+            QFile::remove(program.Path(file));
     });
 }
 

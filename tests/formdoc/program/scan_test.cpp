@@ -4,6 +4,7 @@
 #include "formdoc/program/skan_modulow.h"
 #include "formdoc/program/srodowisko.h"
 #include "platform/library.h"
+#include "tests/support/message_log.h"
 #include "tests/support/printers.h"
 #include "tests/support/sandbox.h"
 
@@ -30,6 +31,20 @@ protected:
         file.setFileTime(QDateTime({2001, 2, 15}, {10, 30, seconds}), QFile::FileModificationTime);
     }
 
+    /// The first half of a copied module, as an interrupted copy leaves it, dated as Put dates it.
+    void PutCutShort(const QString& name, int seconds = 0) const {
+        Put(name, "form", seconds);
+        const QByteArray whole = folder.Read(name);
+        QFile file(folder.Path(name));
+        ASSERT_TRUE(file.resize(whole.size() / 2) && file.open(QIODevice::Append));
+        file.setFileTime(QDateTime({2001, 2, 15}, {10, 30, seconds}), QFile::FileModificationTime);
+    }
+
+    QString CannotLoad(const QString& name) const {
+        return "Nie można załadować modułu " + folder.Path(name) +
+               " (błąd nr.20): plik jest niepełny lub uszkodzony. Program działa bez niego.";
+    }
+
     /// Scans as a new start would, and answers the modules that were asked for their names.
     QByteArray Run() {
         QFile::remove(folder.Path("asked.log"));
@@ -44,6 +59,7 @@ protected:
     const QString packedTime = QString::number(21 << 25 | 2 << 21 | 15 << 16 | 10 << 11 | 30 << 5);
     TempFolder folder;
     QString splash;
+    MessageLog messages;
 };
 
 } // namespace
@@ -66,6 +82,30 @@ TEST_F(Scan, RegistersFormAndProgramModulesAndPassesOverTheRest) {
     EXPECT_THAT(Section("DLL_Prog_Checked"), ElementsAre("Kadry=1"));
     EXPECT_EQ(TypFormularzaModulu("f_a"), "Druk-A");
     EXPECT_FALSE(platform::IsLibraryLoaded(folder.Path("f_a.f_i")));
+    EXPECT_EQ(messages.Texts, QStringList{CannotLoad("JUNK.F_I")});
+    EXPECT_THAT(TIniFile(PlikIniProgramu()).ReadSection("DLL_Pominiete"), ElementsAre("JUNK.F_I", "NOT.F_I"));
+}
+
+TEST_F(Scan, NamesAFileThatCannotBeLoadedOnceAndAsksItAgainOnlyWhenItChanges) {
+    Put("F_A.F_I");
+    PutCutShort("F_CUT.F_I");
+    EXPECT_EQ(Run(), "F_A");
+    EXPECT_EQ(messages.Texts, QStringList{CannotLoad("F_CUT.F_I")});
+    EXPECT_THAT(Section("DLL_Pominiete"), ElementsAre("F_CUT.F_I=" + packedTime));
+    EXPECT_EQ(Run(), "");
+    EXPECT_EQ(splash, "");
+
+    Put("F_CUT.F_I", "form", 2);
+    EXPECT_EQ(Run(), "F_CUT");
+    EXPECT_THAT(Section("DLL_Pominiete"), testing::IsEmpty());
+
+    // A registered module that an update cut short keeps what it said of itself.
+    PutCutShort("F_A.F_I", 4);
+    EXPECT_EQ(Run(), "");
+    EXPECT_EQ(messages.Texts, (QStringList{CannotLoad("F_CUT.F_I"), CannotLoad("F_A.F_I")}));
+    EXPECT_EQ(NazwaFormularzaModulu("F_A"), "A");
+    EXPECT_EQ(Run(), "");
+    EXPECT_EQ(messages.Texts.size(), 2);
 }
 
 TEST_F(Scan, LoadsOnlyWhatChangedAndRemembersWhatIsGone) {

@@ -1,0 +1,5 @@
+#include "platform/export.h"
+
+VEXA_ENTRY int ANSWER() noexcept {
+    return 42;
+}
