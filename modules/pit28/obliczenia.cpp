@@ -2,6 +2,7 @@
 
 #include "modules/pit28/zalaczniki.h"
 #include "modules/runtime/aliasy.h"
+#include "modules/runtime/ulgi/reguly_ulg.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ private:
 
     void KwotaZPitD(int czescPodatnika, int calosc) {
         if (const tInnyFormularz pitD = formularz(alias::pitD); pitD.obecny())
-            wynik(pitD.kwota(pitD.kwota(czescPodatnika) != 0 ? czescPodatnika : calosc));
+            wynik(UdzialPodatnikaWPitD(pitD, czescPodatnika, calosc));
     }
 
     void OdliczeniaWStawce(int udzial, int przychod) {

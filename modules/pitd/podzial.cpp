@@ -64,7 +64,8 @@ void tRegulyPodzialu::UdzialWOgolnych() {
 void tRegulyPodzialu::Udzial(const tCzesc& czesc, const tCzesc& druga, const QString& zaDuzoZeznan) {
     Real udzial = kwota(pole);
     const int wpisany = Wpisane({czesc.Podatnika, czesc.Malzonka()}, czesc.Pamiec);
-    if (wpisany && wpisany != pole && kwota(wpisany) != 0) {
+    // A share typed as 0 leaves the whole to the other spouse.
+    if (wpisany && wpisany != pole) {
         udzial = nieujemna(kwota(czesc.Kwota) - kwota(wpisany));
         wynik(udzial);
     }

@@ -29,3 +29,8 @@ QString NazwiskaMalzonkow(const tOdczyt& zalacznik, int nazwisko, int nazwiskoMa
         return zalacznik.wypelnione({nazwisko, nazwisko + 1, nazwiskoMalzonka + 1});
     return zalacznik.wypelnione({nazwisko, nazwisko + 1, nazwiskoMalzonka, nazwiskoMalzonka + 1});
 }
+
+Real UdzialPodatnikaWPitD(const tOdczyt& pitD, int udzialPodatnika, int czesc) {
+    const bool podzielona = pitD.kwota(udzialPodatnika) != 0 || pitD.kwota(udzialPodatnika + 1) != 0;
+    return pitD.kwota(podzielona ? udzialPodatnika : czesc);
+}

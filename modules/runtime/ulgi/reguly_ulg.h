@@ -24,3 +24,8 @@ private:
 
 /// The surnames and first names of the spouses, a common surname only once. Each first name follows its surname.
 QString NazwiskaMalzonkow(const tOdczyt& zalacznik, int nazwisko, int nazwiskoMalzonka);
+
+/// What a return takes of a part of PIT/D that the spouses may share; the spouse's share is the field after the
+/// taxpayer's. Once either share holds an amount the part is shared, and the taxpayer's share is all that the return
+/// gets, also when it is 0: the spouse deducts the rest in another return.
+Real UdzialPodatnikaWPitD(const tOdczyt& pitD, int udzialPodatnika, int czesc);

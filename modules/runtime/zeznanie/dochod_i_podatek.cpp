@@ -1,4 +1,5 @@
 #include "modules/runtime/aliasy.h"
+#include "modules/runtime/ulgi/reguly_ulg.h"
 #include "modules/runtime/zeznanie/reguly_zeznania.h"
 
 namespace {
@@ -63,7 +64,7 @@ Real tRegulyZeznania::dochodOsoby(tOsoba osoba, int dochod, Real odliczenia, con
 void tRegulyZeznania::KwotaZPitD(int czescPodatnika, int calosc) {
     const tInnyFormularz pitD = formularz(alias::pitD);
     if (pitD.obecny())
-        wynikBezZera(pitD.kwota(czescPodatnika) != 0 ? pitD.kwota(czescPodatnika) : pitD.kwota(calosc));
+        wynikBezZera(UdzialPodatnikaWPitD(pitD, czescPodatnika, calosc));
 }
 
 void tRegulyZeznania::odliczoneWRoku(int doOdliczenia, Real limit) {
