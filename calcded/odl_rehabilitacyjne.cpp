@@ -5,6 +5,7 @@
 #include "arvlib/controls/okna.h"
 #include "calcded/grupa.h"
 #include "modules/runtime/reguly/procedury_pol.h"
+#include "platform/message_box.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -49,6 +50,17 @@ QLabel* NowaEtykieta(const QString& napis, QWidget* kontrolka) {
     auto* etykieta = new QLabel(napis);
     etykieta->setBuddy(kontrolka);
     return etykieta;
+}
+
+/// Else says so of the amount, `czego` being what it is the amount of.
+bool Nieujemna(TARVEdit& kwota, const QString& czego) {
+    if (kwota.Value() >= 0)
+        return true;
+    PrzejdzDoKontrolki(kwota);
+    platform::Beep();
+    platform::ShowMessage({"Kwota " + czego + " nie może być ujemna.\n\nProszę poprawić",
+                           platform::MessageKind::Warning, platform::MessageButtons::Cancel});
+    return false;
 }
 
 void Pogrub(QWidget& kontrolka) {
@@ -210,7 +222,15 @@ void Tform_odlRehabilitacyjne::Przelicz() {
     razem_->SetValue(razem);
 }
 
+bool Tform_odlRehabilitacyjne::BezUjemnych() const {
+    const QString wydatkow = "wydatków";
+    const QString limitu = "limitu";
+    return std::ranges::all_of(leki_, [&](const tPozycja& leki) { return Nieujemna(*leki.Wydatek, wydatkow); }) &&
+           Nieujemna(*inne_.Wydatek, wydatkow) && Nieujemna(*bezLimitu_, wydatkow) && Nieujemna(*limitLekow_, limitu) &&
+           Nieujemna(*limitInnych_, limitu);
+}
+
 void Tform_odlRehabilitacyjne::accept() {
-    if (TARVCurrEdit::SprawdzWszystkie(*this) && parametry_.Polecenie(polecenieCzyZakazZmian) == 0)
+    if (TARVCurrEdit::SprawdzWszystkie(*this) && BezUjemnych() && parametry_.Polecenie(polecenieCzyZakazZmian) == 0)
         QDialog::accept();
 }

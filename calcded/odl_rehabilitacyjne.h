@@ -52,6 +52,8 @@ private:
     TARVEdit* NowyLimit(const QString& nazwa);
     QWidget* NowyPrzyciskPomocy(const QString& nazwa) const;
     void Przelicz();
+    /// No amount of the calculator is below 0, so neither is the deduction.
+    bool BezUjemnych() const;
 
     ParametryProceduryPola parametry_;
     QAction* pomoc_;

@@ -117,6 +117,29 @@ TEST_F(Calculator, FollowsItsLimitsAndWritesNothingUnlessAccepted) {
     EXPECT_EQ(Annex.Value(729), "");
 }
 
+TEST_F(Calculator, TakesNoNegativeAmountOver) {
+    const QString expense = "Kwota wydatków nie może być ujemna.\n\nProszę poprawić";
+    const QString limit = "Kwota limitu nie może być ujemna.\n\nProszę poprawić";
+    const QList<std::pair<QString, QString>> negatives{
+        {"k12", expense}, {"kInne", expense}, {"kBezLim", expense}, {"leki", limit}, {"innyLimit", limit}};
+    for (const auto& [edit, message] : negatives) {
+        Messages.Texts.clear();
+        InCalculator(16, [&](QDialog& dialog) {
+            TypeOver(dialog, "k1", "200");
+            TypeOver(dialog, edit, "-600");
+            Accept(dialog);
+            EXPECT_TRUE(dialog.isVisible()) << edit.toStdString();
+            EXPECT_EQ(dialog.focusWidget(), &Find(dialog, edit)) << edit.toStdString();
+        });
+        EXPECT_EQ(Messages.Texts, QStringList(message)) << edit.toStdString();
+        EXPECT_EQ(Annex.Value(16), "") << edit.toStdString();
+        EXPECT_EQ(Annex.Value(725), "") << edit.toStdString();
+    }
+    // 200 - 134
+    Enter(16, {{"k1", "200"}});
+    EXPECT_EQ(Annex.Value(16), "66,00");
+}
+
 TEST_F(Calculator, AsksBeforeItChangesAPrintedOrReadOnlyForm) {
     Annex.Document().UstawBylWydruk(true);
     InCalculator(16, [&](QDialog& dialog) {
