@@ -158,8 +158,8 @@ private:
         case 156: return doOdliczeniaPozniej(154, 155);
         case 157: return UlgaInwestycyjna(Podatnik, {148, 150, 152}, "148,150,lub 152");
         case 158: return UlgaInwestycyjna(Malzonek, {149, 151, 153}, "149,151,lub 153");
-        case 159: return WykluczaInneUlgi({148, 150, 152}, "148,150,lub 152");
-        case 160: return WykluczaInneUlgi({149, 151, 153}, "149,151,lub 153");
+        case 159: return WykluczaInneUlgi(kwota(pole) != 0, {148, 150, 152}, "148,150,lub 152");
+        case 160: return WykluczaInneUlgi(kwota(pole) != 0, {149, 151, 153}, "149,151,lub 153");
         case 161: return DochodZeStrefy(Podatnik, {148, 150, 152, 157, 159}, "148,150,152,157 lub 159");
         case 162: return DochodZeStrefy(Malzonek, {149, 151, 153, 158, 160}, "149,151,153,158 lub 160");
         }
@@ -265,18 +265,19 @@ private:
                                                           " pomniejszonej o kwotę z poz." + poz(odliczenia));
     }
 
-    void WykluczaInneUlgi(tNumery inne, const QString& pozycje) {
-        if (kwota(pole) != 0 && suma(inne) != 0)
+    void WykluczaInneUlgi(bool wpisana, tNumery inne, const QString& pozycje) {
+        if (wpisana && suma(inne) != 0)
             ostrzezenie("Jednocześnie wypełniono kwoty w poz." + poz() + " oraz " + pozycje + ".");
     }
 
+    /// Only a relief above 0 clashes with the others, as only one above 0 can be above its limit.
     void UlgaInwestycyjna(tOsoba osoba, tNumery inne, const QString& pozycje) {
-        WykluczaInneUlgi(inne, pozycje);
+        WykluczaInneUlgi(kwota(pole) > 0, inne, pozycje);
         MiesciSieWDochodzie(osoba, "Kwota ulgi");
     }
 
     void DochodZeStrefy(tOsoba osoba, tNumery inne, const QString& pozycje) {
-        WykluczaInneUlgi(inne, pozycje);
+        WykluczaInneUlgi(kwota(pole) > 0, inne, pozycje);
         MiesciSieWDochodzie(osoba, "Kwota dochodu zwolnionego od podatku");
     }
 

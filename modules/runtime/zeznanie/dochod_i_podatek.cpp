@@ -78,12 +78,13 @@ void tRegulyZeznania::doOdliczeniaPozniej(int doOdliczenia, int odliczone) {
 }
 
 void tRegulyZeznania::czescPodatnika(int calosc, Real dochodPodatnika, Real dochodMalzonka) {
+    CzescWCalosci(calosc);
     if (zmienione == pole)
         return;
     bezNiezgodnosci();
     const Real wydatki = kwota(calosc);
     if (zmienione == pole + 1)
-        return wynikBezZera(wydatki - kwota(pole + 1));
+        return wynikBezZera(nieujemna(wydatki - kwota(pole + 1)));
 
     const Real dochody = dochodPodatnika + dochodMalzonka;
     const Real wedlugDochodu = rowne(dochody, 0) ? wydatki : wydatki * dochodPodatnika / dochody;
@@ -92,10 +93,18 @@ void tRegulyZeznania::czescPodatnika(int calosc, Real dochodPodatnika, Real doch
 }
 
 void tRegulyZeznania::czescMalzonka(int calosc) {
+    CzescWCalosci(calosc);
     if (zmienione == pole)
         return;
     bezNiezgodnosci();
-    wynikBezZera(kwota(calosc) - kwota(pole - 1));
+    wynikBezZera(nieujemna(kwota(calosc) - kwota(pole - 1)));
+}
+
+void tRegulyZeznania::CzescWCalosci(int calosc) {
+    if (const Real ponad = nadwyzka(kwota(pole), kwota(calosc))) {
+        ostrzezenie("Kwota z poz." + poz() + " jest większa od kwoty z poz." + poz(calosc) + " o " + tekstKwoty(ponad) +
+                    "zł !");
+    }
 }
 
 void tRegulyZeznania::podstawaOpodatkowania(int dochod) {

@@ -72,7 +72,8 @@ protected:
     void ulgiZPitD() { KwotaZPitD(101, 98); }
     void odliczoneWRoku(int doOdliczenia, Real limit);
     void doOdliczeniaPozniej(int doOdliczenia, int odliczone);
-    /// The taxpayer's part of `calosc`, by the two incomes; the spouse's part is the next field.
+    /// The taxpayer's part of `calosc`, by the two incomes; the spouse's part is the next field. A part that the
+    /// person typed above the whole leaves the other part 0, and is reported.
     void czescPodatnika(int calosc, Real dochodPodatnika, Real dochodMalzonka);
     void czescMalzonka(int calosc);
 
@@ -97,6 +98,7 @@ private:
     bool WpisaneWPitO() const;
     void SprawdzDaneMalzonka();
     void KwotaZPitD(int czescPodatnika, int calosc);
+    void CzescWCalosci(int calosc);
     void SprawdzWpisaneOdliczenia(tOsoba osoba, const tOdliczeniaOdPodatku& pola, Real limit);
     QString Zloz(tZakres skladowe) const;
 };

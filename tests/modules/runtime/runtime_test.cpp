@@ -195,8 +195,10 @@ TEST_F(Runtime, FormatsATypedValueAndChecksStoredOnes) {
     form.Request(SprawdzPole, document, 26);
     EXPECT_EQ(form.Messages(), QStringList("2 26 Błędna data w polu: 26 ."));
     form.Request(SprawdzStronice, document, 0);
+    // The taxpayer's part of the housing expenses is above their whole, which is 0.
     EXPECT_EQ(form.Messages(), QStringList({"2 26 Błędna data w polu: 26 .", "2 44 Błędny zapis w polu: 44 .",
-                                            "1 108 Wartość w poz.: 108 niezgodna z obliczoną o 1 235,- ."}));
+                                            "1 108 Wartość w poz.: 108 niezgodna z obliczoną o 1 235,- .",
+                                            "1 305 Kwota z poz.305 jest większa od kwoty z poz.105 o 0,01zł !"}));
 }
 
 TEST_F(Runtime, AThirdGenerationFormAnswersOnlyWhatItKnows) {
