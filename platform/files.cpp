@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr mode_t newFileMode = 0666;
+constexpr int notAFile = ENODEV;
+constexpr int tooLarge = EFBIG;
 constexpr qint64 nanosecondsPerSecond = 1'000'000'000;
 
 // Never destroyed: files are still written while the program's other globals go away.
@@ -64,7 +66,12 @@ public:
         return status;
     }
 
-    int ReadAll(QByteArray& bytes) const {
+    /// Also when the file grows while it is read.
+    int ReadAll(QByteArray& bytes, qint64 limit) const {
+        if (!S_ISREG(Status().st_mode))
+            return notAFile;
+        if (Status().st_size > limit)
+            return tooLarge;
         std::array<char, 1 << 16> buffer;
         for (;;) {
             const ssize_t count = read(number_, buffer.data(), buffer.size());
@@ -72,6 +79,8 @@ public:
                 bytes.append(buffer.data(), count);
             else if (count == 0 || errno != EINTR)
                 return ErrorOf(count);
+            if (bytes.size() > limit)
+                return tooLarge;
         }
     }
 
@@ -137,15 +146,28 @@ int Unlink(const QString& path) {
     return ErrorOf(unlink(QFile::encodeName(path).constData()));
 }
 
+/// notAFile for what is there and is no regular file, seen through links.
+int ErrorOfKind(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno;
+    return S_ISREG(status.st_mode) ? 0 : notAFile;
+}
+
 } // namespace
 
-FileContents ReadFile(const QString& path) {
+FileContents ReadFile(const QString& path, qint64 limit) {
     const QString found = FindPath(path);
     Descriptor file;
-    if (const int error = Run(FileStep::Open, found, [&] { return file.OpenLocked(found, O_RDONLY, LOCK_SH); }))
+    // Opening some devices already does something.
+    const auto open = [&] {
+        const int error = ErrorOfKind(found);
+        return error != 0 ? error : file.OpenLocked(found, O_RDONLY, LOCK_SH);
+    };
+    if (const int error = Run(FileStep::Open, found, open))
         return {.Error = error};
     QByteArray bytes;
-    if (const int error = Run(FileStep::Read, found, [&] { return file.ReadAll(bytes); }))
+    if (const int error = Run(FileStep::Read, found, [&] { return file.ReadAll(bytes, limit); }))
         return {.Error = error};
     return {bytes};
 }
@@ -153,6 +175,8 @@ FileContents ReadFile(const QString& path) {
 int ReplaceFile(const QString& path, QByteArrayView bytes) {
     const QString target = RealPath(path);
     const QString temporaryPath = TemporaryPath(target);
+    if (const int error = ErrorOfKind(target); error != 0 && !IsMissing(error))
+        return error;
 
     // Opened for writing because a rename alone would replace even a write-protected file.
     Descriptor old;
@@ -187,6 +211,14 @@ bool IsLocked(int error) {
 
 bool IsMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
+}
+
+bool IsNotAFile(int error) {
+    return error == notAFile;
+}
+
+bool IsTooLarge(int error) {
+    return error == tooLarge;
 }
 
 FileStamp StampOfFile(const QString& path) {

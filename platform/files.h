@@ -16,10 +16,13 @@ struct FileContents {
     int Error = 0;
 };
 
-PLATFORM_API FileContents ReadFile(const QString& path);
+/// Only a regular file of at most `limit` bytes is read; anything else is left unread, with the error that
+/// IsNotAFile or IsTooLarge tells.
+PLATFORM_API FileContents ReadFile(const QString& path, qint64 limit);
 
 /// Writes the bytes to the file's name with the extension ".tmp", syncs that, renames it over the file and syncs
 /// the folder. Whatever happens, the file holds its old contents or the new ones; on success they are on the disk.
+/// What is there and is no regular file, such as a folder, a device or a pipe, is never replaced.
 [[nodiscard]] PLATFORM_API int ReplaceFile(const QString& path, QByteArrayView bytes);
 
 PLATFORM_API int RemoveFile(const QString& path);
@@ -27,6 +30,9 @@ PLATFORM_API int RemoveFile(const QString& path);
 /// Another process holds a lock (flock) on the file: the only error that waiting can cure.
 PLATFORM_API bool IsLocked(int error);
 PLATFORM_API bool IsMissing(int error);
+/// A folder, a device or a pipe where a file was to be.
+PLATFORM_API bool IsNotAFile(int error);
+PLATFORM_API bool IsTooLarge(int error);
 
 /// Changes whenever the file does; all zero for a file that is not there.
 struct FileStamp {

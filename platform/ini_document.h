@@ -11,6 +11,10 @@
 
 namespace platform {
 
+/// The largest INI file that is read: four times the largest word list that a dictionary takes in at once.
+/// Settings, bases and sets are far smaller.
+inline constexpr qint64 maxIniFileSize = 8 * 1024 * 1024;
+
 /// The contents of an INI file. Names are blind to letter case, and no name or value can change the structure:
 /// what would is stored as a mark and read back as it was.
 class PLATFORM_API IniDocument {

@@ -14,12 +14,12 @@ QString ProfilePath() {
 }
 
 QString ReadProfile(const QString& section, const QString& key, const QString& fallback) {
-    return IniDocument::FromBytes(ReadFile(ProfilePath()).Bytes).Value(section, key).value_or(fallback);
+    return IniDocument::FromBytes(ReadFile(ProfilePath(), maxIniFileSize).Bytes).Value(section, key).value_or(fallback);
 }
 
 bool WriteProfile(const QString& section, const QString& key, const QString& value) {
     const QString path = ProfilePath();
-    const FileContents contents = ReadFile(path);
+    const FileContents contents = ReadFile(path, maxIniFileSize);
     if (contents.Error != 0 && !IsMissing(contents.Error))
         return false;
     IniDocument document = IniDocument::FromBytes(contents.Bytes);

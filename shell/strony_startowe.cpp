@@ -1,9 +1,11 @@
 #include "shell/strony_startowe.h"
 
+#include "arvlib/core/blokady.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/pliki.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr char sekcjaProfilu[] = "Formularze";
 constexpr char kluczLicznika[] = "iVexa2000";
 constexpr int startyZeStronaAutora = 4;
+/// A line or two under the program's name.
+constexpr qint64 najdluzszyBaner = 4096;
 
 bool PierwszyRaz(const QString& list) {
     if (platform::ReadProfile(sekcjaProfilu, list).toInt() != 0)
@@ -40,5 +44,9 @@ bool OdnotujStart() {
 }
 
 QString TekstBanera() {
-    return platform::FromCp1250(platform::ReadFile(PlikWKataloguProgramu("edycja.txt")).Bytes).remove('\r').trimmed();
+    const QString plik = PlikWKataloguProgramu("edycja.txt");
+    const platform::FileContents tresc = platform::ReadFile(plik, najdluzszyBaner);
+    if (platform::IsNotAFile(tresc.Error) || platform::IsTooLarge(tresc.Error))
+        platform::ShowError(OpisBleduOdczytu(plik, tresc.Error));
+    return platform::FromCp1250(tresc.Bytes).remove('\r').trimmed();
 }

@@ -42,7 +42,7 @@ QByteArray Przygotuj(const QFileInfo& plik) {
             calosc += Przygotuj(czesc);
         return calosc;
     }
-    const platform::FileContents tresc = platform::ReadFile(plik.filePath());
+    const platform::FileContents tresc = platform::ReadFile(plik.filePath(), maxRozmiarPlikuPomocy);
     if (tresc.Error != 0)
         Przerwij(plik.filePath(), "cannot be read");
     return JestTekstem(plik) ? WStronieKodowej(plik.filePath(), QString::fromUtf8(tresc.Bytes)) : tresc.Bytes;

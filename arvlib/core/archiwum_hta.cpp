@@ -1,5 +1,6 @@
 #include "arvlib/core/archiwum_hta.h"
 
+#include "arvlib/core/blokady.h"
 #include "arvlib/core/teksty.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -19,9 +20,11 @@ QString NazwaWSpisie(const QString& nazwa) {
 } // namespace
 
 tHTA::tHTA(const QString& plik) : plik_(plik) {
-    const platform::FileContents zawartosc = platform::ReadFile(plik);
+    const platform::FileContents zawartosc = platform::ReadFile(plik, maxRozmiarPlikuPomocy);
     if (platform::IsMissing(zawartosc.Error))
         throw EBrakPliku(plik);
+    if (platform::IsNotAFile(zawartosc.Error) || platform::IsTooLarge(zawartosc.Error))
+        throw EBladArchiwum(OpisBleduOdczytu(plik, zawartosc.Error));
     const QByteArray& bajty = zawartosc.Bytes;
     if (bajty.size() >= sygnatura.size() && !bajty.startsWith(sygnatura))
         throw EBladArchiwum("Plik " + plik + " nie jest poprawnym plikiem archiwum HTML typu HTA.");

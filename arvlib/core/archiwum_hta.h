@@ -8,6 +8,9 @@
 
 #include <stdexcept>
 
+/// The largest help file that is read, page, picture or archive; those that ship are a hundred times smaller.
+inline constexpr qint64 maxRozmiarPlikuPomocy = 8 * 1024 * 1024;
+
 /// Its text is meant for the person.
 class EBladArchiwum : public std::runtime_error {
 public:

@@ -1,6 +1,7 @@
 #include "arvlib/core/blokady.h"
 
 #include "platform/clock.h"
+#include "platform/ini_document.h"
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
@@ -38,13 +39,21 @@ int Ponawiaj(const std::function<int()>& operacja, const std::function<bool()>& 
 
 EIniFileError::EIniFileError(const QString& nazwaPliku) : runtime_error(OpisBlokady(nazwaPliku).toStdString()) {}
 
+QString OpisBleduOdczytu(const QString& nazwa, int blad) {
+    if (platform::IsTooLarge(blad))
+        return "Zbiór " + nazwa + " jest za duży, aby go wczytać. Program działa bez niego i go nie zmienia.";
+    if (platform::IsNotAFile(blad))
+        return "Zbiór " + nazwa + " nie jest zwykłym plikiem. Program działa bez niego i go nie zmienia.";
+    return "Błąd odczytu zbioru: " + nazwa;
+}
+
 platform::FileContents OtworzDoOdczytu(const QString& nazwa) {
     const auto zapytaj = [&] {
         return platform::ShowMessage({OpisBlokady(nazwa) + "\nNależy czekać ...", platform::MessageKind::Question,
                                       platform::MessageButtons::OkCancel}) == platform::Answer::Ok;
     };
     platform::FileContents zawartosc;
-    Ponawiaj([&] { return (zawartosc = platform::ReadFile(nazwa)).Error; }, zapytaj);
+    Ponawiaj([&] { return (zawartosc = platform::ReadFile(nazwa, platform::maxIniFileSize)).Error; }, zapytaj);
     return zawartosc;
 }
 

@@ -15,7 +15,10 @@ public:
     explicit EIniFileError(const QString& nazwaPliku);
 };
 
-/// Reads the file once it is free. After 30 seconds asks the person whether to go on waiting; a "no" gives the error
+/// What the person reads when a file could not be read.
+QString OpisBleduOdczytu(const QString& nazwa, int blad);
+
+/// Reads an INI file once it is free. After 30 seconds asks the person whether to go on waiting; a "no" gives the error
 /// of a locked file.
 platform::FileContents OtworzDoOdczytu(const QString& nazwa);
 

@@ -44,7 +44,7 @@ void tListaIni::Wczytaj() {
         odczyt_ = zawartosc.Error == 0 ? Odczyt::Udany : Odczyt::BrakPliku;
         zgloszonyBladOdczytu_ = false;
     } else if (!platform::IsLocked(zawartosc.Error) && !std::exchange(zgloszonyBladOdczytu_, true)) {
-        platform::ShowError("Błąd odczytu zbioru: " + nazwaPliku_);
+        platform::ShowError(OpisBleduOdczytu(nazwaPliku_, zawartosc.Error));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/pomoc/zrodlo_stron.h"
 
+#include "arvlib/core/blokady.h"
 #include "arvlib/core/pokaz_blad.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -13,13 +14,15 @@ bool ZostajeWKatalogu(QString nazwa) {
     return std::ranges::all_of(nazwa.replace('\\', '/').split('/'), platform::IsBareFileName);
 }
 
-std::optional<QByteArray> CzytajZKatalogu(const tZrodloStron& zrodlo, const QString& nazwa) {
+/// Of a file that is there but cannot be read, the error; else nothing when there is no file to read.
+std::optional<platform::FileContents> CzytajZKatalogu(const tZrodloStron& zrodlo, const QString& nazwa) {
     if (zrodlo.Katalog.isEmpty() || !ZostajeWKatalogu(nazwa))
         return std::nullopt;
-    const platform::FileContents plik = platform::ReadFile(zrodlo.Katalog + nazwa);
-    if (plik.Error != 0)
-        return std::nullopt;
-    return zrodlo.Filtrowane ? FiltrStrony(plik.Bytes) : plik.Bytes;
+    platform::FileContents plik = platform::ReadFile(zrodlo.Katalog + nazwa, maxRozmiarPlikuPomocy);
+    if (plik.Error == 0 && zrodlo.Filtrowane)
+        plik.Bytes = FiltrStrony(plik.Bytes);
+    const bool odrzucony = platform::IsNotAFile(plik.Error) || platform::IsTooLarge(plik.Error);
+    return plik.Error == 0 || odrzucony ? std::optional(plik) : std::nullopt;
 }
 
 QString ZamiastStrony(const QString& nazwa, const QString& wyjasnienie) {
@@ -31,8 +34,10 @@ QString ZamiastStrony(const QString& nazwa, const QString& wyjasnienie) {
 } // namespace
 
 QString tZrodloStron::Strona(const QString& nazwa) const {
-    if (const std::optional<QByteArray> plik = CzytajZKatalogu(*this, nazwa))
-        return platform::FromCp1250(*plik);
+    if (const std::optional<platform::FileContents> plik = CzytajZKatalogu(*this, nazwa)) {
+        return plik->Error == 0 ? platform::FromCp1250(plik->Bytes)
+                                : OpisBleduOdczytu(Katalog + nazwa, plik->Error).toHtmlEscaped();
+    }
     if (!Archiwum)
         return ZamiastStrony(nazwa, nazwa);
     try {
@@ -47,7 +52,8 @@ QString tZrodloStron::Strona(const QString& nazwa) const {
 
 QByteArray tZrodloStron::Obraz(const QString& nazwa) const {
     try {
-        return Archiwum ? Archiwum->Czytaj(nazwa) : CzytajZKatalogu(*this, nazwa).value_or(QByteArray());
+        return Archiwum ? Archiwum->Czytaj(nazwa)
+                        : CzytajZKatalogu(*this, nazwa).value_or(platform::FileContents()).Bytes;
     } catch (const EBladArchiwum&) {
         return {};
     }

@@ -1,5 +1,6 @@
 #include "formdoc/program/pliki.h"
 
+#include "arvlib/core/archiwum_hta.h"
 #include "formdoc/program/katalogi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -18,11 +19,11 @@ bool Przenies(const QString& zrodlo, const QString& cel) {
 }
 
 bool Kopiuj(const QString& zrodlo, const QString& cel) {
-    const platform::FileContents tresc = platform::ReadFile(zrodlo);
+    const platform::FileContents tresc = platform::ReadFile(zrodlo, maxRozmiarPlikuPomocy);
     if (tresc.Error != 0)
         return false;
     // The help files are copied at every start, and comparing them is much quicker than writing them durably.
-    const platform::FileContents kopia = platform::ReadFile(cel);
+    const platform::FileContents kopia = platform::ReadFile(cel, maxRozmiarPlikuPomocy);
     return (kopia.Error == 0 && kopia.Bytes == tresc.Bytes) || platform::ReplaceFile(cel, tresc.Bytes) == 0;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/code_page.h"
+#include "platform/files.h"
 #include "platform/global_memory.h"
 #include "platform/library.h"
 #include "platform/paths.h"
@@ -6,12 +7,15 @@
 #include "tests/support/printers.h"
 #include "tests/support/sandbox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include <link.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -114,6 +118,27 @@ TEST(Library, HandsTheLoaderOnlyAWholeLibraryForThisMachine) {
         EXPECT_EQ(Library(folder.Path("damaged.so")).Error(), LoadError::BadFormat) << damage;
         QFile::remove(folder.Path("damaged.so"));
     }
+}
+
+TEST(Files, AreReadOnlyWhenRegularAndWithinTheirLimitAndOtherwiseLeftAlone) {
+    const TempFolder folder;
+    folder.Write("dane.ini", "0123456789");
+    EXPECT_EQ(ReadFile(folder.Path("dane.ini"), 10).Bytes, "0123456789");
+    const FileContents large = ReadFile(folder.Path("dane.ini"), 9);
+    EXPECT_TRUE(IsTooLarge(large.Error));
+    EXPECT_TRUE(large.Bytes.isEmpty());
+
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.Path("SLOWA1.DTA")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path("kolejka")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(folder.Path("katalog")));
+    for (const char* name : {"SLOWA1.DTA", "kolejka", "katalog"}) {
+        const FileContents read = ReadFile(folder.Path(name), 1 << 20);
+        EXPECT_TRUE(IsNotAFile(read.Error)) << name;
+        EXPECT_TRUE(read.Bytes.isEmpty()) << name;
+        EXPECT_TRUE(IsNotAFile(ReplaceFile(folder.Path(name), "nowe"))) << name;
+    }
+    EXPECT_EQ(QFile::symLinkTarget(folder.Path("SLOWA1.DTA")), "/dev/zero");
+    EXPECT_TRUE(QFileInfo(folder.Path("katalog")).isDir());
 }
 
 TEST(Real, IsReadUpToTheFirstWrongCharacter) {

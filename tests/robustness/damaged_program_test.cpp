@@ -12,11 +12,13 @@
 #include "dialogs/slowniki/edytor_slownika.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/ustawienia.h"
+#include "formdoc/zestaw/zapis_zestawu.h"
 #include "formwin/boards/okno_plansz.h"
 #include "formwin/boards/plansza.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/print/wydruk.h"
+#include "platform/ini_document.h"
 #include "shell/otwieranie/okna_dokumentow.h"
 #include "tests/shell/support/desktop.h"
 #include "tests/support/input.h"
@@ -24,6 +26,9 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -195,6 +200,55 @@ TEST_F(DamagedFiles, ModuleCutShort) {
             write(annex, whole);
         else
             QFile::remove(program.Path(file));
+    });
+}
+
+TEST_F(DamagedFiles, NotAFileOrTooLarge) {
+    TFormularz& saved = program.Open("PIT37");
+    Type(saved, revenue, "100000");
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&saved));
+    ZwolnijZestawyIFormularze();
+    const SavedFiles files = ReadSavedFiles(program);
+    QStringList names = files.keys();
+    names << programIni << "danewsp.obs/SLOWA1.DTA";
+
+    ForEachSeed(8, [&](Dice& dice) {
+        const QString name = dice.OneOf(names);
+        const QString path = program.Path(name);
+        const QByteArray before = program.Read(name);
+        QFile::remove(path);
+        const int kind = dice.Below(4);
+        switch (kind) {
+        case 0: ASSERT_TRUE(QFile::link("/dev/zero", path)); break;
+        case 1: ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+        case 2: ASSERT_TRUE(QDir().mkdir(path)); break;
+        default: program.Write(name, before + QByteArray(platform::maxIniFileSize, ';')); break;
+        }
+        const QFileInfo damaged(path);
+        boxes.Texts.clear();
+        ZapomnijZamknietePlikiIni();
+        program.Restart();
+        UstawSlowniki(true, KatalogDanychWspolnych());
+        GlobalnySlownik->DodajSlowo("miejsc", "Przykładowe");
+        GlobalnySlownik->Zapisz();
+        UstawSlowniki(false);
+        if (TZestawFormul* set = OtworzZestaw({1, "PIT37"}); set && set->Glowny()) {
+            Type(*set->Glowny(), revenue, "200000");
+            ZapiszFormularzIZestaw(set->Glowny());
+        }
+        ZwolnijZestawyIFormularze();
+        ZapiszPlikiIni();
+        EXPECT_TRUE(boxes.Texts.join('\n').contains(path)) << name.toStdString() << " went unmentioned";
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), damaged.isSymLink()) << name.toStdString();
+        EXPECT_EQ(after.isDir(), damaged.isDir()) << name.toStdString();
+        EXPECT_EQ(after.size(), damaged.size()) << name.toStdString();
+
+        if (damaged.isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+        program.Write(name, before);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "arvlib/core/ini_file.h"
 
 #include "platform/clock.h"
+#include "platform/ini_document.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/message_log.h"
 #include "tests/support/printers.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,6 +142,30 @@ TEST_F(IniFaults, AFileThatCouldNotBeReadIsNeverOverwritten) {
         EXPECT_EQ(TIniFile(path).ReadSections(), QStringList{"s"});
         EXPECT_EQ(OnDisk(), oldBytes);
     }
+}
+
+TEST_F(IniFaults, APipeOrAFileTooLargeIsReportedOnceAndLeftAsItIs) {
+    const QByteArray large = oldBytes + QByteArray(platform::maxIniFileSize, ';');
+    folder.Write("wielki.fri", large);
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path("kolejka.fri")).constData(), 0600), 0);
+    const std::pair<const char*, QString> cases[] = {
+        {"wielki.fri", " jest za duży, aby go wczytać. Program działa bez niego i go nie zmienia."},
+        {"kolejka.fri", " nie jest zwykłym plikiem. Program działa bez niego i go nie zmienia."},
+    };
+    for (const auto& [name, reason] : cases) {
+        messages.Texts.clear();
+        const QString file = folder.Path(name);
+        {
+            TIniFile ini(file);
+            EXPECT_TRUE(ini.Nieczytelny()) << name;
+            EXPECT_EQ(TIniFile(file).ReadString("s", "k"), "") << name;
+            ini.WriteString("s", "k", "nowe");
+        }
+        EXPECT_EQ(messages.Texts.value(0), "Zbiór " + file + reason);
+        EXPECT_EQ(messages.Texts.count(messages.Texts.value(0)), 1);
+    }
+    EXPECT_EQ(folder.Read("wielki.fri"), large);
+    EXPECT_EQ(QFileInfo(folder.Path("kolejka.fri")).isFile(), false);
 }
 
 TEST_F(IniFaults, ReadingWaitsForALockAndThenAsks) {
