@@ -1,5 +1,6 @@
 #include "dialogs/pomoc/widok_stron.h"
 
+#include "dialogs/pomoc/granice_strony.h"
 #include "platform/fonts.h"
 
 #include <QDesktopServices>
@@ -165,7 +166,12 @@ void TWidokStron::Wczytaj(const QString& strona) {
     if (std::exchange(wczytana_, strona) == strona)
         return;
     // Qt would take a CR between paragraphs for a blank.
-    setHtml(zrodlo_.Strona(strona).remove('\r'));
+    const QString html = zrodlo_.Strona(strona).remove('\r');
+    if (const QString powod = PowodOdrzuceniaStrony(html); powod.isEmpty())
+        setHtml(html);
+    else
+        setPlainText("Strona " + strona + ' ' + powod + ", aby pokazać ją z jej układem. Oto jej sam tekst:\n\n" +
+                     TekstStrony(html));
     UlozCalaStrone();
 }
 

@@ -252,6 +252,23 @@ TEST_F(DamagedFiles, NotAFileOrTooLarge) {
     });
 }
 
+TEST_F(DamagedFiles, PagesOfNestedOrManyElements) {
+    const char* const openings[] = {
+        "<table><tr><td>", "<table><tr><td>a</td><td>", "<ul><li>", "<ol><li>", "<div>", "<b><i>", "<blockquote>",
+        "<p>tekst"};
+    ForEachSeed(20, [&](Dice& dice) {
+        QByteArray page;
+        for (int part = 0, parts = 1 + dice.Below(4); part < parts; ++part) {
+            const QByteArray opening = dice.OneOf(openings);
+            page += opening.repeated(1 + dice.Below(dice.OneIn(3) ? 2000 : 12)) + "tekst";
+            if (dice.OneIn(2))
+                page += QByteArray("</td></tr></table></li></ul></div>").repeated(dice.Below(12));
+        }
+        program.Write("html/strona.htm", page);
+        Browse({}, program.Path("html/strona.htm"), dice);
+    });
+}
+
 TEST_F(DamagedFiles, BoardStream) {
     const FormDriver form(OtworzOknoFormularza(&OpenFilled({1, "PIT28", {"PIT28A_1"}}), {}, nullptr, {}));
     // A board of another form names fields that this one lacks, which is one more kind of damage.

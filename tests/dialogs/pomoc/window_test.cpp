@@ -161,6 +161,32 @@ TEST_F(HelpWindow, PrefersALooseFileAndSaysWhatIsMissing) {
     EXPECT_EQ(OknoPomocy(), nullptr);
 }
 
+TEST_F(HelpWindow, ShowsAPageBeyondWhatItLaysOutAsPlainTextAndSaysSo) {
+    const auto nested = [](const char* opening, int depth) { return QByteArray(opening).repeated(depth) + "Krakow"; };
+    const std::pair<const char*, QByteArray> pages[] = {
+        {"tabele.htm", nested("<table><tr><td>", 60)},
+        {"listy.htm", nested("<ul><li>", 1000)},
+        {"wyroznienia.htm", nested("<b><i>", 1000)},
+        {"komorki.htm", "<table>" + QByteArray("<tr><td>Krakow</td><td>b</td></tr>").repeated(1000) + "</table>"},
+        {"dluga.htm", "<p>Krakow " + QByteArray("tekst ").repeated(50000) + "</p>"},
+    };
+    for (const auto& [page, html] : pages) {
+        program.Write(QString("html/") + page, html);
+        PokazPomoc({}, page);
+        const QString text = View().toPlainText();
+        EXPECT_TRUE(text.startsWith("Strona " + QString(page).toUpper() + " ")) << text.left(80).toStdString();
+        EXPECT_TRUE(text.contains("Krakow")) << page;
+        EXPECT_TRUE(View().document()->rootFrame()->childFrames().isEmpty()) << page;
+    }
+
+    // The help's own pages nest far less than this.
+    program.Write("html/cztery.htm",
+                  nested("<table><tr><td>", 4) + QByteArray("</td></tr></table>").repeated(4) + nested("<ul><li>", 30));
+    PokazPomoc({}, "cztery.htm");
+    EXPECT_EQ(View().document()->rootFrame()->childFrames().size(), 1);
+    EXPECT_FALSE(View().toPlainText().startsWith("Strona"));
+}
+
 TEST_F(HelpWindow, AnswersF1AlsoUnderAModalDialog) {
     UstawPomocKontekstowa(PokazPomocProgramu);
     QDialog dialog;
