@@ -10,6 +10,7 @@
 #include "formwin/edycja/pomoc_pola.h"
 #include "formwin/edycja/zgoda_na_edycje.h"
 #include "formwin/lista_okien.h"
+#include "formwin/miejsca_okien.h"
 #include "formwin/polecenia/polecenia_okna.h"
 #include "formwin/print/wydruk.h"
 #include "formwin/rama_okien.h"
@@ -203,6 +204,7 @@ void TOknoFormularza::ZwolnijFormularzOkna() {
     TCustomFormul* dokument = Dokument();
     if (!dokument)
         return;
+    ZapamietajMiejsceOkna(*this);
     ScalMenu(false);
     widok_->UstawDokument(nullptr);
     WykreslOkno(*this);

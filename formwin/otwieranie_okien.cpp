@@ -1,6 +1,7 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formwin/edycja/edycja_pol.h"
+#include "formwin/miejsca_okien.h"
 #include "formwin/okna_formularzy.h"
 #include "formwin/okno_formularza.h"
 #include "formwin/rama_okien.h"
@@ -39,7 +40,7 @@ constexpr qreal miejsceNaTytuly = 0.18;
 /// The first step of a cascade that no window occupies.
 /// Sideways it steps less than a page's margin, which leaves nothing of the pages beneath to be drawn.
 QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
-    const int krok = nowe.contentsMargins().top();
+    const int krok = std::max(nowe.contentsMargins().top(), 2);
     const auto zajety = [&](QPoint rog) {
         return std::ranges::any_of(obszar.subWindowList(),
                                    [&](const QMdiSubWindow* okno) { return okno != &nowe && okno->pos() == rog; });
@@ -50,18 +51,26 @@ QPoint WolnyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
     return rog;
 }
 
+bool ZajetyRog(const QMdiArea& obszar, const TOknoFormularza& nowe) {
+    return std::ranges::any_of(obszar.subWindowList(),
+                               [&](const QMdiSubWindow* okno) { return okno != &nowe && okno->pos() == nowe.pos(); });
+}
+
 void UmiescWObszarze(TOknoFormularza& okno, QMdiArea& obszar) {
     const bool pierwsze = obszar.subWindowList().isEmpty();
     obszar.addSubWindow(&okno);
     okno.ensurePolished();
-
-    const QSize miejsce = obszar.viewport()->size();
-    const QSize rozmiar = okno.sizeHint().boundedTo(miejsce);
-    const QPoint rog = WolnyRog(obszar, okno);
-    // The cascade gives way to the page's width.
-    okno.setGeometry(std::min(rog.x(), miejsce.width() - rozmiar.width()), rog.y(), rozmiar.width(),
-                     std::min(rozmiar.height(), miejsce.height() - rog.y()));
-    if (pierwsze && DaneGlobalne().Maksymalizacja)
+    // Another window of the same form keeps that place: this one takes the size and steps aside.
+    const std::optional<bool> przywrocone = PrzywrocMiejsceOkna(okno, obszar);
+    if (!przywrocone || ZajetyRog(obszar, okno)) {
+        const QSize miejsce = obszar.viewport()->size();
+        const QSize rozmiar = (przywrocone ? okno.size() : okno.sizeHint()).boundedTo(miejsce);
+        const QPoint rog = WolnyRog(obszar, okno);
+        // The cascade gives way to the page's width.
+        okno.setGeometry(std::min(rog.x(), miejsce.width() - rozmiar.width()), rog.y(), rozmiar.width(),
+                         std::min(rozmiar.height(), miejsce.height() - rog.y()));
+    }
+    if ((pierwsze && DaneGlobalne().Maksymalizacja) || przywrocone.value_or(false))
         okno.setWindowState(Qt::WindowMaximized);
 }
 

@@ -88,7 +88,9 @@ TVexaARV::~TVexaARV() {
 void TVexaARV::UstawPolozenie() {
     const QRect ekran = screen()->availableGeometry().marginsRemoved(zapasNaRamke);
     resize(rozmiarPoczatkowy.boundedTo(ekran.size()));
-    new PolozenieOkna(*this, PlikIniProgramu(), "glowneOkno_vexa1999");
+    // At the first start the program has the whole screen.
+    if (!(new PolozenieOkna(*this, PlikIniProgramu(), "glowneOkno_vexa1999"))->Przywrocone())
+        setWindowState(Qt::WindowMaximized);
 }
 
 void TVexaARV::SledzOknaFormularzy() {

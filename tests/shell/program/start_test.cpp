@@ -1,4 +1,5 @@
 #include "formdoc/program/katalogi.h"
+#include "formwin/okno_formularza.h"
 #include "platform/profile.h"
 #include "shell/strony_startowe.h"
 #include "shell/wpis_pulpitu.h"
@@ -89,4 +90,21 @@ TEST_F(Desktop, ShowsTheNewestLetterOnceAndTheAuthorsPageFourTimes) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Item("Listy1").isVisible());
     EXPECT_TRUE(Item("Odautora1").isVisible());
+}
+
+TEST_F(Desktop, TheFirstStartFillsTheScreenAndAFormWindowComesBackAsItWasLeft) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Window().isMaximized());
+    const QRect dragged(30, 20, 500, 300);
+    Open(1).Window().setGeometry(dragged);
+    Choose("FileCloseItem");
+    EXPECT_EQ(Open(1).Window().geometry(), dragged);
+
+    Open(1).Window().showMaximized();
+    Window().showNormal();
+    Choose("FileExitItem");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Window().isMaximized());
+    EXPECT_TRUE(Open(1).Window().isMaximized());
+    EXPECT_THAT(log.Texts, ElementsAre());
 }
