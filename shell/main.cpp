@@ -4,6 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    UstawPolskiJezykPulpitu();
     const QApplication qt(argc, argv);
     QApplication::setApplicationVersion(VEXA_VERSION);
     ZainstalujOknaKomunikatow();

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <clocale>
 #include <vector>
 
 using platform::Answer;
@@ -93,7 +94,15 @@ Answer PokazKomunikat(const platform::Message& komunikat) {
 
 } // namespace
 
+void UstawPolskiJezykPulpitu() {
+    qputenv("LC_ALL", "pl_PL.UTF-8");
+    // It would outweigh the rest in Qt's choice.
+    qputenv("LANGUAGE", "pl");
+}
+
 void WlaczJezykPolski() {
+    // The C library keeps its dot in numbers: texts made by it are read back as written.
+    std::setlocale(LC_NUMERIC, "C");
     const QLocale polski(QLocale::Polish, QLocale::Poland);
     QLocale::setDefault(polski);
     auto* tlumaczenie = new QTranslator(qApp);

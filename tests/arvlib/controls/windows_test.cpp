@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -97,3 +98,18 @@ TEST(GoingToAControl, TurnsTheTabThatHoldsIt) {
 }
 
 } // namespace
+
+TEST(DesktopLanguage, QtWritesDatesAndSizesThePolishWayWhateverTheDesktopSpeaks) {
+    QProcess probe;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    english.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"LANG", "LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES"})
+        english.insert(name, "en_US.UTF-8");
+    english.insert("LANGUAGE", "en_US:en");
+    probe.setProcessEnvironment(english);
+    probe.start(LOCALE_PROBE, QStringList());
+    ASSERT_TRUE(probe.waitForFinished());
+    // Day, month and year, the month's Polish abbreviation, a decimal comma; and the C library keeps its dot.
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n'),
+              QStringList({"29.12.2026", "29 gru", "2,50 KiB", "1.500000", ""}));
+}
