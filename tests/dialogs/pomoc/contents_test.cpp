@@ -4,6 +4,7 @@
 #include "dialogs/pomoc/widok_stron.h"
 
 #include "contract/modul.h"
+#include "formdoc/modul/param_formul.h"
 #include "platform/library.h"
 #include "tests/support/message_log.h"
 #include "tests/support/printers.h"
@@ -47,12 +48,15 @@ protected:
             ExpectResolves(link.startsWith('#') ? page + link : link, page);
     }
 
+    /// The module's own, or the one that the program gives a form whose module has none.
     tStringListEx HelpMapOf(const QString& module) const {
         const platform::Library library(program.Path(module));
         auto* const ask = library.Find<tDajParamF>("DajParamF");
         EXPECT_NE(ask, nullptr) << module.toStdString();
         const auto answer = static_cast<platform::Handle>(ask ? ask(tKodModulu::MapaPomocy, 0) : 0);
-        return platform::GlobalBlock::Adopt(answer).Text().remove('\r').split('\n', Qt::SkipEmptyParts);
+        const QStringList own =
+            platform::GlobalBlock::Adopt(answer).Text().remove('\r').split('\n', Qt::SkipEmptyParts);
+        return own.isEmpty() ? MapaPomocyFormularza(module) : own;
     }
 
     InstalledProgram program;
@@ -95,8 +99,7 @@ TEST_F(HelpContents, EveryTopicOfEveryFormHasAnAnchor) {
     int formsWithHelp = 0;
     for (const QString& module : Installed({"*.F_I"})) {
         tStringListEx map = HelpMapOf(module);
-        if (map.isEmpty())
-            continue;
+        ASSERT_FALSE(map.isEmpty()) << module.toStdString() << " has no help";
         ++formsWithHelp;
         const auto take = [&](QStringView key, const QString& fallback) {
             return map.IndexOfName(key) < 0 ? fallback : WartoscLinii(map.takeAt(map.IndexOfName(key)));

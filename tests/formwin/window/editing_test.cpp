@@ -5,6 +5,7 @@
 #include "arvlib/core/slownik.h"
 #include "dialogs/pomoc/okno_html.h"
 #include "dialogs/pomoc/pomoc.h"
+#include "dialogs/pomoc/widok_stron.h"
 #include "dialogs/slowniki/slowniki_programu.h"
 #include "formdoc/dokument/custom_formul.h"
 #include "formdoc/program/dane_globalne.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 using platform::Answer;
 using testing::ElementsAre;
@@ -372,6 +375,24 @@ TEST_F(Editing, F1OpensTheFormsHelpWhichGoesWithTheWindow) {
 
     Form.Window().ZamknijBezPytania();
     EXPECT_TRUE(QTest::qWaitFor([&help] { return !help || !help->isVisible(); }));
+    EXPECT_THAT(Messages.Texts, ElementsAre());
+}
+
+TEST_F(Editing, F1OnAFormWhoseModuleNamesNoTopicsOpensTheFormsOwn) {
+    const std::tuple<const char*, int, const char*> forms[] = {
+        {"F_PITC", 5, "PIT2000.HTM#PITC"},     {"F_PITM", 9, "PIT2000.HTM#PITM"},
+        {"F_PIT28A", 9, "F_PIT28.HTM#PIT28A"}, {"F_PIT28B", 22, "F_PIT28.HTM#PIT28B"},
+        {"F_NIP1", 9, "F_NIP1.HTM"},           {"F_BPW2", 1, "F_BPW2.HTM"},
+    };
+    for (const auto& [module, field, topic] : forms) {
+        const FormDriver form = OpenForm(module, "key");
+        form.Click(field);
+        PressKey(Qt::Key_F1);
+        ASSERT_NE(OknoPomocy(), nullptr) << module;
+        EXPECT_EQ(OknoPomocy()->Widok().Adres(), topic) << module;
+        EXPECT_TRUE(form.Window().findChild<QAction*>("PomocDlaFormul")) << module;
+        form.Window().ZamknijBezPytania();
+    }
     EXPECT_THAT(Messages.Texts, ElementsAre());
 }
 
