@@ -1,5 +1,6 @@
 #include "formdoc/zapis/baza_formularzy.h"
 
+#include "arvlib/core/string_list_ex.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 
@@ -17,6 +18,26 @@ QString PrzedrostekStronicy(int stronica) {
     return stronica == 0 ? QString() : 's' + QString::number(stronica);
 }
 
+/// What the newer base holds stays as it is, each of its documents whole: the older one adds the sections that it
+/// lacks, and in the shared sections the keys. True when the older base was read and the new one is on the disk.
+bool PrzejmijStarsza(const QString& starsza, TIniFile& baza) {
+    const TIniFile stara(starsza);
+    const QStringList sekcje = baza.ReadSections();
+    for (const QString& sekcja : stara.ReadSections()) {
+        QStringList linie = stara.ReadSectionValues(sekcja);
+        if (sekcje.contains(sekcja, Qt::CaseInsensitive)) {
+            if (sekcja.compare(sekcjaSpisuBazy, Qt::CaseInsensitive) != 0 &&
+                sekcja.compare(sekcjaParametrow, Qt::CaseInsensitive) != 0)
+                continue;
+            const QStringList klucze = baza.ReadSection(sekcja);
+            linie.removeIf(
+                [&](const QString& linia) { return klucze.contains(NazwaLinii(linia), Qt::CaseInsensitive); });
+        }
+        baza.WriteSectionValues(sekcja, linie);
+    }
+    return !stara.BladOdczytu() && baza.UpdateFile();
+}
+
 } // namespace
 
 std::unique_ptr<tBaza> OtworzBazeWKatalogu(const QString& katalog, const QString& nazwa) {
@@ -24,7 +45,7 @@ std::unique_ptr<tBaza> OtworzBazeWKatalogu(const QString& katalog, const QString
     if (nazwa.size() >= dlugoscNazwyBazy || baza->Nieczytelny())
         return baza;
     const QString starsza = platform::FindPath(QDir(katalog).filePath(nazwa + "_." + rozszerzenieBazy));
-    if (QFileInfo::exists(starsza) && KopiujSekcjeIni(starsza, baza->FileName(), KopiowanieSekcji::ZachowajInneKlucze))
+    if (QFileInfo::exists(starsza) && PrzejmijStarsza(starsza, *baza))
         UsunZbior(starsza);
     return baza;
 }

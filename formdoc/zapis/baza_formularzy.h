@@ -11,7 +11,8 @@ inline constexpr char rozszerzenieBazy[] = "fri";
 inline constexpr char sekcjaSpisuBazy[] = "spis";
 inline constexpr int dlugoscNazwySekcji = 50;
 
-/// Takes over an older base <nazwa>_.fri, which is deleted only once its contents are safely in the new one.
+/// Takes over an older base <nazwa>_.fri, which is deleted only once its contents are safely in the new one; what
+/// the new one holds wins.
 std::unique_ptr<tBaza> OtworzBazeWKatalogu(const QString& katalog, const QString& nazwa);
 /// The base is named after the module's file.
 std::unique_ptr<tBaza> OtworzBazeModulu(const QString& katalog, const QString& plikModulu);

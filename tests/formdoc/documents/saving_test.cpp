@@ -193,6 +193,20 @@ TEST_F(Saving, AnOlderBaseWithFieldsByNameGoesOnlyOnceItIsTakenOver) {
     EXPECT_TRUE(folder.Read(YearFile("return.fri")).contains("p2a=by name"));
 }
 
+TEST_F(Saving, WhatTheNewerBaseHoldsWinsOverAnOlderOneTakenOver) {
+    folder.Write(YearFile("return.fri"), "[spis]\r\nboth=20000105120000\r\n[both]\r\ntyp=1\r\np11=newer\r\n");
+    folder.Write(YearFile("return_.fri"),
+                 "[spis]\r\nboth=19990105120000\r\nold=19990105120000\r\n"
+                 "[both]\r\ntyp=1\r\np11=older\r\np21=7\r\n[old]\r\ntyp=1\r\np11=only there\r\n");
+    const TFormularz& both = Read("F_PIT28", "both");
+    EXPECT_EQ(Value(both, 11), "newer");
+    // Cleared before the newer save, so not written by it.
+    EXPECT_EQ(Value(both, 21), "");
+    EXPECT_EQ(both.CzasZapisu, "20000105120000");
+    EXPECT_EQ(Value(Read("F_PIT28", "old"), 11), "only there");
+    EXPECT_FALSE(QFile::exists(folder.Path(YearFile("return_.fri"))));
+}
+
 TEST_F(Saving, ADocumentRunsOnlyCodeOfTheProgramDirectory) {
     const QString library = BuildPath("tests/formdoc/program/scan_transfer_module.so");
     folder.Write(YearFile("older.fri"), "[doc]\r\ntyp=1\r\n_procO=Read\r\nprocZ=Saved\r\ntransDLL=" + library.toUtf8());
