@@ -7,6 +7,7 @@
 #include "arvlib/core/teksty.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -61,6 +62,24 @@ std::optional<tSklad> ZnajdzSklad(const QString& klucz, int podatnik, int rok) {
     return tSklad();
 }
 
+/// A member saved in another year is read from there; one missing there, as after a change to the set file, is read
+/// from the set's year, lest it open empty and be saved so over its document.
+bool WczytajCzlonka(TFormularz& dokument, const tZapisanyCzlonek& czlonek, int podatnik, int rok) {
+    if (czlonek.Rok == rok)
+        return WczytajDokumentPodatnika(dokument, podatnik, rok);
+    if (QString katalog = KatalogPodatnika(podatnik); DolaczKatalogRoku(czlonek.Rok, false, katalog)) {
+        if (!WczytajDokumentPodatnika(dokument, podatnik, czlonek.Rok))
+            return false;
+        if (dokument.ZBazy)
+            return true;
+    }
+    platform::ShowInformation(QString("Formularza %1 nie ma w danych roku %2.\nZostanie wczytany z danych roku %3.")
+                                  .arg(czlonek.Alias.isEmpty() ? czlonek.Formularz : czlonek.Alias)
+                                  .arg(czlonek.Rok)
+                                  .arg(rok));
+    return WczytajDokumentPodatnika(dokument, podatnik, rok);
+}
+
 } // namespace
 
 bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
@@ -79,7 +98,7 @@ bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
             dokument = OtworzFormularz(czlonek.Formularz, czlonek.Klucz);
             if (!dokument)
                 continue;
-            if (!WczytajDokumentPodatnika(*dokument, podatnik, czlonek.Rok))
+            if (!WczytajCzlonka(*dokument, czlonek, podatnik, rok))
                 return false;
         }
         DodajFormularz({czlonek.Alias, dokument->NazwaFormularza, dokument->DajOpis(), dokument}, czlonek.Glowny);

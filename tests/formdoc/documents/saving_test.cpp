@@ -207,6 +207,23 @@ TEST_F(Saving, WhatTheNewerBaseHoldsWinsOverAnOlderOneTakenOver) {
     EXPECT_FALSE(QFile::exists(folder.Path(YearFile("return_.fri"))));
 }
 
+TEST_F(Saving, AMemberMissingFromTheYearThatTheSetFileNamesIsReadFromTheSetsYear) {
+    Open({"B"});
+    Type(Annex("B"), 2, "2");
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&Annex("B")));
+    QByteArray set = folder.Read(YearFile("ZestForm.dta"));
+    folder.Write(YearFile("ZestForm.dta"), set.replace("!rok_PIT282000_z1_B=2000", "!rok_PIT282000_z1_B=1999"));
+    for (const bool damaged : {true, false}) {
+        Restart();
+        boxes.Texts.clear();
+        Open({"B"});
+        EXPECT_EQ(Value(Annex("B"), 2), "2");
+        EXPECT_EQ(boxes.Texts.size(), damaged ? 1 : 0) << boxes.Texts.join("|").toStdString();
+        ASSERT_TRUE(ZapiszFormularzIZestaw(&Annex("B")));
+    }
+    EXPECT_FALSE(QFile::exists(folder.Path("DANE0001.OBS/rok1999")));
+}
+
 TEST_F(Saving, ADocumentRunsOnlyCodeOfTheProgramDirectory) {
     const QString library = BuildPath("tests/formdoc/program/scan_transfer_module.so");
     folder.Write(YearFile("older.fri"), "[doc]\r\ntyp=1\r\n_procO=Read\r\nprocZ=Saved\r\ntransDLL=" + library.toUtf8());
