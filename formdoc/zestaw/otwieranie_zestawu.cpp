@@ -132,7 +132,7 @@ private:
     void DolaczWybrane() {
         QList<TFormularz*> nowe;
         for (tCzlonekZestawu czlonek : zestaw_->NieotwarteFormularze()) {
-            czlonek.Dokument = Wybrany(czlonek) ? DokumentZalacznika(czlonek) : nullptr;
+            czlonek.Dokument = Wybrany(czlonek) && !zestaw_->BezModulu(czlonek) ? DokumentZalacznika(czlonek) : nullptr;
             if (!czlonek.Dokument)
                 continue;
             zestaw_->DodajFormularz(czlonek);

@@ -52,6 +52,7 @@ void TZestawFormul::Wyczysc() {
     for (TFormularz* dokument : DokumentyZestawu())
         OdlaczFormularz(dokument);
     czlonkowie_.clear();
+    bezModulu_.clear();
     indeksGlownego_ = -1;
 }
 

@@ -61,6 +61,9 @@ public:
     void WczytajSklad(const QString& klucz, int podatnik, int rok);
     /// Writes the set file only. True when it is on the disk.
     bool Zapisz() const;
+    /// A member of the set file whose module could not be loaded: it is not opened again, and keeps its lines, so
+    /// that it comes back with its module.
+    bool BezModulu(const tCzlonekZestawu& czlonek) const;
 
 private:
     void Wyczysc();
@@ -70,7 +73,15 @@ private:
     /// Has all of an annex follow the set at the next update, whatever was typed over its results before.
     void PrzeniesStrony(TFormularz& zalacznik);
 
+    struct tCzlonekBezModulu {
+        QString Klucz;
+        QString Formularz;
+        QString Alias;
+        int Rok = 0;
+    };
+
     QList<tCzlonekZestawu> czlonkowie_;
+    QList<tCzlonekBezModulu> bezModulu_;
     qsizetype indeksGlownego_ = -1;
     std::unique_ptr<TAktualizacjaZestawu> aktualizacja_;
 };

@@ -96,8 +96,11 @@ bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
         TFormularz* dokument = ZnajdzFormularz(czlonek.Klucz, podatnik);
         if (!dokument || ZestawFormularza(dokument)) {
             dokument = OtworzFormularz(czlonek.Formularz, czlonek.Klucz);
-            if (!dokument)
+            if (!dokument) {
+                if (!czlonek.Glowny)
+                    bezModulu_.append({czlonek.Klucz, czlonek.Formularz, czlonek.Alias, czlonek.Rok});
                 continue;
+            }
             if (!WczytajCzlonka(*dokument, czlonek, podatnik, rok))
                 return false;
         }
@@ -127,12 +130,25 @@ bool TZestawFormul::Zapisz() const {
     const QString sekcja = przedrostekSekcji + glowny->KluczFormularza;
     plik.EraseSection(sekcja);
 
-    for (const TFormularz* dokument : IleOtwartych() > 1 ? DokumentyZestawu() : QList<TFormularz*>()) {
-        const QString& klucz = dokument->KluczFormularza;
-        plik.WriteString(sekcja, klucz, dokument->NazwaFormularza);
-        plik.WriteString(sekcja, przedrostekAliasu + klucz, dokument->DajAlias());
-        plik.WriteInteger(sekcja, przedrostekRoku + klucz, dokument->RokFormularza());
-        plik.WriteInteger(sekcja, przedrostekPodatnika + klucz, dokument->NrPodatnika());
+    const auto zapisz = [&](const QString& klucz, const QString& formularz, const QString& alias, int rok) {
+        plik.WriteString(sekcja, klucz, formularz);
+        plik.WriteString(sekcja, przedrostekAliasu + klucz, alias);
+        plik.WriteInteger(sekcja, przedrostekRoku + klucz, rok);
+        plik.WriteInteger(sekcja, przedrostekPodatnika + klucz, glowny->NrPodatnika());
+    };
+    if (IleOtwartych() + bezModulu_.size() > 1) {
+        for (const TFormularz* dokument : DokumentyZestawu())
+            zapisz(dokument->KluczFormularza, dokument->NazwaFormularza, dokument->DajAlias(),
+                   dokument->RokFormularza());
+        for (const tCzlonekBezModulu& czlonek : bezModulu_)
+            zapisz(czlonek.Klucz, czlonek.Formularz, czlonek.Alias, czlonek.Rok);
     }
     return plik.ZapiszAlboPorzuc();
+}
+
+bool TZestawFormul::BezModulu(const tCzlonekZestawu& czlonek) const {
+    return std::ranges::any_of(bezModulu_, [&](const tCzlonekBezModulu& bez) {
+        return TaSamaNazwa(bez.Formularz, czlonek.Formularz) &&
+               TaSamaNazwa(bez.Alias.isEmpty() ? bez.Formularz : bez.Alias, czlonek.Alias);
+    });
 }

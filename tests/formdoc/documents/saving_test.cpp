@@ -224,6 +224,25 @@ TEST_F(Saving, AMemberMissingFromTheYearThatTheSetFileNamesIsReadFromTheSetsYear
     EXPECT_FALSE(QFile::exists(folder.Path("DANE0001.OBS/rok1999")));
 }
 
+TEST_F(Saving, AnAnnexWhoseModuleIsMissingIsNamedOnceAndComesBackWithIt) {
+    Open({"B"});
+    Type(Annex("B"), 2, "2");
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&Annex("B")));
+    const QByteArray module = folder.Read("annex.F_I");
+    ASSERT_TRUE(QFile::remove(folder.Path("annex.F_I")));
+    Restart();
+    boxes.Texts.clear();
+    TFormularz& main = Open({"B"});
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_TRUE(boxes.Texts.first().startsWith("Brak modułu formularza: ")) << boxes.Texts.first().toStdString();
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&main));
+
+    folder.Write("annex.F_I", module);
+    Restart();
+    Open({"B"});
+    EXPECT_EQ(Value(Annex("B"), 2), "2");
+}
+
 TEST_F(Saving, ADocumentRunsOnlyCodeOfTheProgramDirectory) {
     const QString library = BuildPath("tests/formdoc/program/scan_transfer_module.so");
     folder.Write(YearFile("older.fri"), "[doc]\r\ntyp=1\r\n_procO=Read\r\nprocZ=Saved\r\ntransDLL=" + library.toUtf8());
