@@ -101,7 +101,8 @@ private:
     bool WczytajZestaw() {
         zestaw_ = NowyZestaw();
         bool wczytany = true;
-        PokazBladZaleznosci([&] { wczytany = zestaw_->Wczytaj(klucz_, podatnikDomyslny, rokPodatkowy); });
+        PokazBladZaleznosci(
+            [&] { wczytany = zestaw_->Wczytaj(klucz_, podatnikDomyslny, rokPodatkowy, zeznanie_.Modul); });
         if (wczytany && (zestaw_->Glowny() || WczytajSamoZeznanie()))
             return true;
         ZwolnijZestawZDokumentami(zestaw_);

@@ -55,8 +55,9 @@ public:
     void OdlaczOdZestawu(TFormularz& dokument);
 
     /// Reads the members from the set file and their documents from the bases; `klucz` may be any member's.
-    /// Calculates nothing. False, after an error box, when a file cannot be read.
-    bool Wczytaj(const QString& klucz, int podatnik, int rok);
+    /// Calculates nothing. False, after an error box, when a file cannot be read. A return of another form than
+    /// `formularzGlownego`, when that is given, is left out with a message.
+    bool Wczytaj(const QString& klucz, int podatnik, int rok, const QString& formularzGlownego = {});
     /// Only the members, without documents.
     void WczytajSklad(const QString& klucz, int podatnik, int rok);
     /// Writes the set file only. True when it is on the disk.

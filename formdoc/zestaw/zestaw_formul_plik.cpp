@@ -82,7 +82,7 @@ bool WczytajCzlonka(TFormularz& dokument, const tZapisanyCzlonek& czlonek, int p
 
 } // namespace
 
-bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
+bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok, const QString& formularzGlownego) {
     const tKlepsydra klepsydra;
     Wyczysc();
     const std::optional<tSklad> sklad = ZnajdzSklad(klucz, podatnik, rok);
@@ -93,6 +93,12 @@ bool TZestawFormul::Wczytaj(const QString& klucz, int podatnik, int rok) {
         // A damaged line must not push a member, least of all the return, out of its place.
         if (Dokument(czlonek.Alias.isEmpty() ? czlonek.Formularz : czlonek.Alias))
             continue;
+        if (czlonek.Glowny && !formularzGlownego.isEmpty() && !TaSamaNazwa(czlonek.Formularz, formularzGlownego)) {
+            platform::ShowError(
+                QString("Zestaw %1 podaje jako zeznanie formularz %2 zamiast %3.\nTen wpis zostanie pominięty.")
+                    .arg(czlonek.Klucz, czlonek.Formularz, formularzGlownego));
+            continue;
+        }
         TFormularz* dokument = ZnajdzFormularz(czlonek.Klucz, podatnik);
         if (!dokument || ZestawFormularza(dokument)) {
             dokument = OtworzFormularz(czlonek.Formularz, czlonek.Klucz);

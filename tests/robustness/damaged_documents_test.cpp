@@ -128,6 +128,32 @@ TEST_F(DamagedDocuments, SetFilesThatOnceLostTheReturn) {
     }
 }
 
+TEST_F(DamagedDocuments, SetFilesAndBasesThatOnceCostAMember) {
+    const SavedSet set = Save({1, "PIT37", {"PITO"}});
+    const Contents saved = ContentsOf(*OtworzZestaw(set.Choice));
+    const QString setFile = set.Files.keys().filter("ZestForm.dta").first();
+    const QString base = set.Files.keys().filter("F_PIT37.fri").first();
+    const auto edited = [&](const QString& file, const char* from, const char* to) {
+        SavedFiles files = set.Files;
+        EXPECT_TRUE(files[file].contains(from)) << from;
+        files[file].replace(from, to);
+        return files;
+    };
+    SavedFiles olderBase = set.Files;
+    olderBase[QString(base).replace("F_PIT37.fri", "F_PIT37_.fri")] = QByteArray(olderBase[base]).replace("=", "=9");
+    for (const SavedFiles& files : {edited(setFile, "!rok_PIT372000_z1_PITO=2000", "!rok_PIT372000_z1_PITO=1999"),
+                                    edited(setFile, "PIT372000_z1=F_PIT37", "PIT372000_z1=F_PIT36"), olderBase}) {
+        for (int save = 0; save < 2; ++save) {
+            ZwolnijZestawyIFormularze();
+            RestoreSavedFiles(program, save == 0 ? files : ReadSavedFiles(program));
+            const TZestawFormul* opened = OtworzZestaw(set.Choice);
+            ASSERT_TRUE(opened && opened->Glowny());
+            EXPECT_EQ(ContentsOf(*opened), saved);
+            EXPECT_TRUE(ZapiszFormularzIZestaw(opened->Glowny()));
+        }
+    }
+}
+
 TEST_F(DamagedDocuments, ClipboardText) {
     QMap<QString, QStringList> copies; ///< by the form
     for (const tWyborZestawu& choice : smallSets) {

@@ -243,6 +243,22 @@ TEST_F(Saving, AnAnnexWhoseModuleIsMissingIsNamedOnceAndComesBackWithIt) {
     EXPECT_EQ(Value(Annex("B"), 2), "2");
 }
 
+TEST_F(Saving, ASetFileWhoseReturnIsOfAnotherFormOpensTheRealReturn) {
+    Type(Open({"B"}), 4, "7");
+    ASSERT_TRUE(ZapiszFormularzIZestaw(&Annex("B")));
+    QByteArray set = folder.Read(YearFile("ZestForm.dta"));
+    ASSERT_TRUE(set.contains("PIT282000_z1=F_PIT28\r\n"));
+    folder.Write(YearFile("ZestForm.dta"), set.replace("PIT282000_z1=F_PIT28\r\n", "PIT282000_z1=F_OLDER\r\n"));
+    Restart();
+    boxes.Texts.clear();
+    const TFormularz& main = Open({"B"});
+    EXPECT_EQ(main.NazwaFormularza, "F_PIT28");
+    EXPECT_EQ(Value(main, 4), "7");
+    EXPECT_EQ(ListaZestawow().first()->IleOtwartych(), 2);
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_TRUE(boxes.Texts.first().contains("F_OLDER")) << boxes.Texts.first().toStdString();
+}
+
 TEST_F(Saving, ADocumentRunsOnlyCodeOfTheProgramDirectory) {
     const QString library = BuildPath("tests/formdoc/program/scan_transfer_module.so");
     folder.Write(YearFile("older.fri"), "[doc]\r\ntyp=1\r\n_procO=Read\r\nprocZ=Saved\r\ntransDLL=" + library.toUtf8());
