@@ -53,6 +53,10 @@ bool TIniFile::Zmieniony() const {
     return lista_.Zmieniony();
 }
 
+bool TIniFile::Porzucony() const {
+    return lista_.Porzucony();
+}
+
 bool TIniFile::BrakKlucza() const {
     return lista_.BrakKlucza;
 }

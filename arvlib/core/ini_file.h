@@ -50,6 +50,8 @@ public:
     /// The file exists but could not be read, or the person gave up waiting for its lock. Abandon the operation:
     /// such a file is never overwritten, and what is written to it is dropped with its last holder.
     bool Nieczytelny() const;
+    /// The person gave up waiting for its lock, so that the operation ends without a message.
+    bool Porzucony() const;
 
     QString ReadString(const QString& section, const QString& key, const QString& fallback = {}) const;
     /// Decimal, or hexadecimal after "0x"; anything else gives the fallback.
@@ -83,6 +85,27 @@ public:
 private:
     QString fileName_;
     tListaIni& lista_;
+};
+
+/// While one lives, a failed write-back tells the person nothing at once: an operation that writes many files gives
+/// one message for all of them at its end.
+class tWstrzymaneBledyZapisu {
+public:
+    tWstrzymaneBledyZapisu();
+    ~tWstrzymaneBledyZapisu();
+    Q_DISABLE_COPY_MOVE(tWstrzymaneBledyZapisu)
+
+    /// The first failure's message ("Błąd zapisu pliku: …" and the reason); empty when there was none.
+    const QString& Pierwszy() const { return pierwszy_; }
+    /// The person gave up waiting for a locked file, and so wants no message.
+    bool Porzucony() const { return porzucony_; }
+    void Zglos(const QString& komunikat);
+    void Porzuc() { porzucony_ = true; }
+
+private:
+    tWstrzymaneBledyZapisu* poprzednie_;
+    QString pierwszy_;
+    bool porzucony_ = false;
 };
 
 enum class KopiowanieSekcji { Zastap = 0, ZachowajInneKlucze = 1 };

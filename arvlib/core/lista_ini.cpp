@@ -15,6 +15,35 @@ namespace {
 
 constexpr std::chrono::seconds odstepSprawdzania{5};
 
+tWstrzymaneBledyZapisu* wstrzymane = nullptr;
+
+/// For the person: why the disk refused.
+QString PowodBledu(int blad) {
+    switch (blad) {
+    case ENOSPC:
+    case EDQUOT: return "Brak miejsca na dysku.";
+    case EROFS: return "Dysk jest tylko do odczytu.";
+    case EACCES:
+    case EPERM: return "Brak uprawnień do zapisu.";
+    default: return QString("Błąd systemu nr %1.").arg(blad);
+    }
+}
+
+} // namespace
+
+tWstrzymaneBledyZapisu::tWstrzymaneBledyZapisu() : poprzednie_(std::exchange(wstrzymane, this)) {}
+
+tWstrzymaneBledyZapisu::~tWstrzymaneBledyZapisu() {
+    wstrzymane = poprzednie_;
+}
+
+void tWstrzymaneBledyZapisu::Zglos(const QString& komunikat) {
+    if (pierwszy_.isEmpty() && !porzucony_)
+        pierwszy_ = komunikat;
+}
+
+namespace {
+
 bool JestNazwaProfilu(const QString& nazwa) {
     return nazwa.compare("WIN.INI", Qt::CaseInsensitive) == 0 || nazwa.compare("SYSTEM.INI", Qt::CaseInsensitive) == 0;
 }
@@ -40,6 +69,7 @@ void tListaIni::Wczytaj() {
     sekcje_ = platform::IniDocument::FromBytes(zawartosc.Bytes);
     zmieniony_ = false;
 
+    porzucony_ = platform::IsLocked(zawartosc.Error);
     if (zawartosc.Error == 0 || platform::IsMissing(zawartosc.Error)) {
         odczyt_ = zawartosc.Error == 0 ? Odczyt::Udany : Odczyt::BrakPliku;
         zgloszonyBladOdczytu_ = false;
@@ -90,15 +120,25 @@ void tListaIni::Porzuc() {
 }
 
 bool tListaIni::Zapisz() {
-    QString komunikat = "Błąd zapisu pliku: " + nazwaPliku_;
+    QString komunikat = "Błąd zapisu pliku: " + nazwaPliku_ + '\n';
+    const bool nieczytelny = Nieczytelny();
     try {
-        if (OtworzDoZapisu(nazwaPliku_, [this] { return ProbujZapisac(); }) == 0)
+        const int blad = OtworzDoZapisu(nazwaPliku_, [this] { return ProbujZapisac(); });
+        if (blad == 0)
             return true;
+        komunikat += nieczytelny ? "Nie udało się go wcześniej odczytać." : PowodBledu(blad);
     } catch (const EIniFileError& blad) {
         komunikat = blad.what();
     }
     zgloszonyBladZapisu_ = true;
-    platform::ShowInformation(komunikat);
+    if (nieczytelny && porzucony_) {
+        if (wstrzymane)
+            wstrzymane->Porzuc();
+    } else if (wstrzymane) {
+        wstrzymane->Zglos(komunikat);
+    } else {
+        platform::ShowInformation(komunikat);
+    }
     return false;
 }
 

@@ -25,7 +25,8 @@ public:
     /// Holds nothing again, as before it was loaded.
     void Porzuc();
 
-    /// The write-back. It waits for a lock and tells the person of a failure.
+    /// The write-back. It waits for a lock and tells the person of a failure, with its reason, unless the person gave
+    /// up waiting for the file's lock before, or tWstrzymaneBledyZapisu holds the message back.
     bool Zapisz();
     /// One attempt, without waiting and without a message.
     bool ZapiszPoCichu();
@@ -35,6 +36,8 @@ public:
     bool Zmieniony() const { return zmieniony_; }
     bool BladOdczytu() const { return odczyt_ != Odczyt::Udany; }
     bool Nieczytelny() const { return odczyt_ == Odczyt::Nieudany; }
+    /// The person gave up waiting for the file's lock at the last load.
+    bool Porzucony() const { return porzucony_; }
 
     TrybyIni Tryb;
     /// The TIniFile objects that hold the file.
@@ -56,6 +59,7 @@ private:
     bool zmieniony_ = false;
     bool zgloszonyBladOdczytu_ = false;
     bool zgloszonyBladZapisu_ = false;
+    bool porzucony_ = false;
     platform::FileStamp dataPliku_;
     std::chrono::steady_clock::time_point czasSprawdzenia_;
 };

@@ -82,6 +82,6 @@ void tSekcjeDokumentu::UsunZ(tBaza& baza) const {
         baza.EraseSection(sekcja);
 }
 
-void KomunikatBleduBazy(const QString& opis) {
-    platform::ShowError("Wystąpił błąd w zapisie formularza !\n" + opis, "UWAGA !");
+QString TekstBleduBazy(const QString& opis) {
+    return "Wystąpił błąd w zapisie formularza !\n" + opis;
 }

@@ -38,4 +38,4 @@ struct tSekcjeDokumentu {
     void UsunZ(tBaza& baza) const;
 };
 
-void KomunikatBleduBazy(const QString& opis);
+QString TekstBleduBazy(const QString& opis);

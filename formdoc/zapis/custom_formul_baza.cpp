@@ -138,8 +138,10 @@ void TCustomFormul::WczytajZBazy(tBaza& baza) {
 
 bool TCustomFormul::Zapisz(int rok, int miesiac, const QString& opis, const QString& sekcja, const QString& katalog) {
     TZapisFormularzy zapis(katalog, rok, miesiac);
-    if (!zapis.Dodaj(*this, opis, sekcja) || !zapis.UtrwalBazy() || !zapis.UtrwalSpis() || !zapis.UtrwalNotatki())
+    if (!zapis.Dodaj(*this, opis, sekcja) || !zapis.UtrwalBazy() || !zapis.UtrwalSpis() || !zapis.UtrwalNotatki()) {
+        zapis.Niezapisane();
         return false;
+    }
     zapis.Zakoncz();
     return true;
 }

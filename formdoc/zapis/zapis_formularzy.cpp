@@ -14,7 +14,9 @@ bool TZapisFormularzy::Dodaj(TCustomFormul& formularz, const QString& opis, cons
     if (!baza)
         baza = OtworzBazeModulu(katalog_, plikModulu);
     if (!data_.isValid() || baza->Nieczytelny()) {
-        KomunikatBleduBazy(opis);
+        if (baza->Porzucony())
+            bledy_.Porzuc();
+        Blad(opis);
         return false;
     }
 
@@ -35,7 +37,7 @@ bool TZapisFormularzy::UtrwalBazy() {
         if (naDysku[dokument.Baza]) {
             utrwalone_.push_back(dokument);
         } else {
-            KomunikatBleduBazy(dokument.Opis);
+            Blad(dokument.Opis);
             wszystkie = false;
         }
     }
@@ -57,7 +59,7 @@ bool TZapisFormularzy::UtrwalNotatki() {
     }
     const bool wszystkie = TFormularz::ZapiszNotatkiWspolne(dokumenty);
     if (!wszystkie)
-        platform::ShowError("Notatki wspólne nie zostały zapisane !");
+        bledy_.Zglos("Notatki wspólne nie zostały zapisane !");
     return wszystkie;
 }
 
@@ -71,4 +73,14 @@ void TZapisFormularzy::Zakoncz() {
                 inny->SprawdzCaly();
         }
     }
+}
+
+void TZapisFormularzy::Niezapisane() const {
+    if (bledy_.Porzucony())
+        return;
+    platform::ShowError(bledy_.Pierwszy() + "\nFormularze pozostały otwarte i nie zostały zapisane.", "UWAGA !");
+}
+
+void TZapisFormularzy::Blad(const QString& opis) {
+    bledy_.Zglos(TekstBleduBazy(opis));
 }

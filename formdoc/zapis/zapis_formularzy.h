@@ -11,8 +11,9 @@
 class TCustomFormul;
 
 /// One save of documents into one folder, in the order of these methods. Each file is written once, however many
-/// of the documents it holds. A step that answers false has told the person, and what it could not write is
-/// then in the documents alone: closing them unsaved really discards it.
+/// of the documents it holds. A step that answers false tells the person nothing yet: Niezapisane does that once
+/// for the whole save. What could not be written is then in the documents alone: closing them unsaved really
+/// discards it.
 class TZapisFormularzy {
 public:
     TZapisFormularzy(const QString& katalog, int rok, int miesiac);
@@ -29,6 +30,8 @@ public:
 
     /// Marks the documents as saved, and has their other open instances read them again.
     void Zakoncz();
+    /// After a step that failed: one message, of the first failure, unless the person gave up on a locked file.
+    void Niezapisane() const;
 
 private:
     struct tDokument {
@@ -37,6 +40,10 @@ private:
         QString Opis;
     };
 
+    void Blad(const QString& opis);
+
+    /// First, so that it outlives the bases, which may still write when they go.
+    tWstrzymaneBledyZapisu bledy_;
     QString katalog_;
     QDate data_;
     std::map<QString, std::unique_ptr<tBaza>> bazy_; ///< by the module's file

@@ -31,8 +31,10 @@ bool ZapiszFormularzIZestaw(TCustomFormul* dokument) {
     }
 
     TZapisFormularzy zapis(katalog, rokPodatkowy, miesiacZapisu);
-    if (!Dodaj(zapis, *dokument) || !zapis.UtrwalBazy())
+    if (!Dodaj(zapis, *dokument) || !zapis.UtrwalBazy()) {
+        zapis.Niezapisane();
         return false;
+    }
 
     // From here on a failure stops nothing: as much as can be is brought to the disk.
     bool udany = true;
@@ -46,5 +48,7 @@ bool ZapiszFormularzIZestaw(TCustomFormul* dokument) {
     udany &= zapis.UtrwalNotatki();
     if (udany)
         zapis.Zakoncz();
+    else
+        zapis.Niezapisane();
     return udany;
 }

@@ -88,12 +88,49 @@ TEST_F(IniFaults, AFailureAtEachOperationIsReportedAndLosesNothing) {
             break;
         }
         EXPECT_FALSE(saved) << index;
-        EXPECT_EQ(messages.Texts, QStringList{"Błąd zapisu pliku: " + path});
+        EXPECT_EQ(messages.Texts, QStringList{"Błąd zapisu pliku: " + path + "\nBrak miejsca na dysku."});
         EXPECT_THAT(OnDisk(), AnyOf(oldBytes, newBytes));
         EXPECT_EQ(Files(), QStringList{"dane.fri"});
         EXPECT_TRUE(ini.Zmieniony() && ini.UpdateFile());
         EXPECT_EQ(OnDisk(), newBytes);
     }
+}
+
+TEST_F(IniFaults, AFailedWriteSaysWhyOrWaitsForTheOperationsOneMessage) {
+    const std::pair<int, const char*> reasons[] = {{ENOSPC, "Brak miejsca na dysku."},
+                                                   {EROFS, "Dysk jest tylko do odczytu."},
+                                                   {EACCES, "Brak uprawnień do zapisu."}};
+    for (const auto& [error, reason] : reasons) {
+        messages.Texts.clear();
+        const FileHook failing = FailEvery(FileStep::CreateTemporary, error);
+        TIniFile ini(path);
+        ini.WriteString("s", "k", "nowe");
+        EXPECT_FALSE(ini.UpdateFile());
+        EXPECT_EQ(messages.Texts, QStringList{"Błąd zapisu pliku: " + path + '\n' + reason});
+
+        const tWstrzymaneBledyZapisu held;
+        EXPECT_FALSE(ini.UpdateFile());
+        EXPECT_EQ(messages.Texts.size(), 1);
+        EXPECT_EQ(held.Pierwszy(), "Błąd zapisu pliku: " + path + '\n' + reason);
+        Restore();
+    }
+}
+
+TEST_F(IniFaults, AFileWhoseLockThePersonGaveUpOnFailsToBeWrittenWithoutAMessage) {
+    std::optional<TIniFile> ini;
+    {
+        ForeignLock lock(path);
+        ini.emplace(path);
+    }
+    EXPECT_TRUE(ini->Nieczytelny() && ini->Porzucony());
+    ini->WriteString("s", "k", "nowe");
+    messages.Texts.clear();
+    EXPECT_FALSE(ini->UpdateFile());
+    const tWstrzymaneBledyZapisu held;
+    EXPECT_FALSE(ini->UpdateFile());
+    EXPECT_TRUE(held.Porzucony());
+    EXPECT_THAT(messages.Texts, testing::IsEmpty());
+    EXPECT_EQ(OnDisk(), oldBytes);
 }
 
 TEST_F(IniFaults, AKilledProcessLeavesTheOldOrTheNewContents) {
@@ -138,7 +175,9 @@ TEST_F(IniFaults, AFileThatCouldNotBeReadIsNeverOverwritten) {
         ini->WriteString("inna", "k", "nowe");
         EXPECT_FALSE(ini->UpdateFile());
         ini.reset();
-        EXPECT_EQ(messages.Texts, (QStringList{"Błąd odczytu zbioru: " + path, "Błąd zapisu pliku: " + path}));
+        EXPECT_EQ(messages.Texts,
+                  (QStringList{"Błąd odczytu zbioru: " + path,
+                               "Błąd zapisu pliku: " + path + "\nNie udało się go wcześniej odczytać."}));
         EXPECT_EQ(TIniFile(path).ReadSections(), QStringList{"s"});
         EXPECT_EQ(OnDisk(), oldBytes);
     }

@@ -4,7 +4,6 @@
 #include "tests/support/file_faults.h"
 
 using enum tZakresNotatki;
-using testing::Contains;
 using testing::IsEmpty;
 
 namespace {
@@ -108,7 +107,8 @@ TEST_F(Notes, AFailedWriteFailsTheSaveAndIsMadeGoodByTheNext) {
         const FileHook full = FailEvery(platform::FileStep::Rename, ENOSPC, "notatki.dta");
         EXPECT_FALSE(ZapiszFormularzIZestaw(&form));
     }
-    EXPECT_THAT(boxes.Texts, Contains("Notatki wspólne nie zostały zapisane !"));
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_TRUE(boxes.Texts[0].contains("notatki.dta\nBrak miejsca na dysku.")) << boxes.Texts[0].toStdString();
     EXPECT_TRUE(form.Dane().Zmieniony);
 
     EXPECT_TRUE(ZapiszFormularzIZestaw(&form));

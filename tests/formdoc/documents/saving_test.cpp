@@ -3,6 +3,7 @@
 #include "arvlib/core/baza.h"
 #include "formdoc/program/listy_procedur.h"
 #include "formdoc/zestaw/zapis_zestawu.h"
+#include "platform/clock.h"
 #include "tests/support/file_faults.h"
 
 #include <QFileInfo>
@@ -135,7 +136,12 @@ TEST_F(Saving, ASaveThatMissesAnyFileFailsAndCanBeRepeated) {
             const FileHook fullDisk = FailEvery(FileStep::Write, ENOSPC, file);
             EXPECT_FALSE(ZapiszFormularzIZestaw(&main));
         }
-        EXPECT_THAT(boxes.Texts, testing::Not(IsEmpty()));
+        // One message for the save: the file, the reason, and what became of the forms.
+        ASSERT_EQ(boxes.Texts.size(), 1);
+        EXPECT_TRUE(boxes.Texts[0].startsWith("Błąd zapisu pliku: ") && boxes.Texts[0].contains(file) &&
+                    boxes.Texts[0].endsWith("\nBrak miejsca na dysku.\nFormularze pozostały otwarte i nie zostały "
+                                            "zapisane."))
+            << boxes.Texts[0].toStdString();
         EXPECT_TRUE(main.Dane().Zmieniony && Annex("A").Dane().Zmieniony);
 
         EXPECT_TRUE(ZapiszFormularzIZestaw(&main));
@@ -143,6 +149,26 @@ TEST_F(Saving, ASaveThatMissesAnyFileFailsAndCanBeRepeated) {
         Open({"A"});
         EXPECT_EQ(Value(Annex("A"), 3), QString::number(income));
     }
+}
+
+TEST_F(Saving, GivingUpOnALockedFileEndsTheSaveWithoutAMessage) {
+    TFormularz& main = Open({"A"});
+    Type(main, 4, "5");
+    ZapomnijZamknietePlikiIni();
+    boxes.Texts.clear();
+    {
+        const FileHook locked([](FileStep step, const QString& path) {
+            if (step != FileStep::Open || !path.endsWith("return.fri"))
+                return 0;
+            platform::SkipTime(std::chrono::seconds(20));
+            return EWOULDBLOCK;
+        });
+        EXPECT_FALSE(ZapiszFormularzIZestaw(&main));
+    }
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_TRUE(boxes.Texts[0].endsWith(" jest chwilowo zablokowany.\nNależy czekać ..."))
+        << boxes.Texts[0].toStdString();
+    EXPECT_TRUE(main.Dane().Zmieniony);
 }
 
 TEST_F(Saving, ASetThatCannotBeReadIsNotOpenedEmpty) {
