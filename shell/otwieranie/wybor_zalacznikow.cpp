@@ -13,7 +13,7 @@
 struct TWyborZalacznikow::tOpis {
     const char* Alias;
     const char* Napis;
-    const char* TylkoDla = "";  ///< the one return that takes this annex
+    const char* TylkoDla = "";  ///< the returns that take this annex, between blanks; empty for every one
     bool TakzeMalzonka = false; ///< the spouse may file one of their own
     int NajwiecejKopii = 1;
     const char* NapisLicznika = nullptr;
@@ -41,7 +41,8 @@ constexpr tOpis wspolne[] = {
 constexpr tOpis osobne[] = {
     {"PITC", "PIT - C - obliczenie dochodu zwolnionego", "PIT36", true},
     {"PITM", "PIT - M - Dochody małoletnich dzieci", "PIT36", true},
-    {"NIP1", "NIP - 1 - Zgłoszenie ... osoby prowadzącej działalność gospodarczą", "PIT36", true},
+    // A lump sum is paid on a business, so PIT-28 goes with the registration of one.
+    {"NIP1", "NIP - 1 - Zgłoszenie ... osoby prowadzącej działalność gospodarczą", "PIT36 PIT28", true},
     {"NIP3", "NIP - 3 - Zgłoszenie ... osoby nie prowadzącej działalności gospodarczej", "", true},
     {"PIT28A", "PIT - 28/A - przychody z działalności na własne nazwisko", "PIT28", false, 4, "<- ile PIT-28/A"},
     {"PIT28B", "PIT - 28/B - przychody ze spółki cywilnej.", "PIT28", false, 2, "<- ile PIT-28/B"},
@@ -157,7 +158,7 @@ void TWyborZalacznikow::Ustaw(const QString& zeznanie, const QStringList& aliasy
                 kopie += jest(AliasKopii(zalacznik.Alias, numer));
             zalacznik.Licznik->setValue(kopie);
         }
-        zalacznik.Kratka->setEnabled(zalacznik.TylkoDla.isEmpty() || zalacznik.TylkoDla == zeznanie);
+        zalacznik.Kratka->setEnabled(zalacznik.TylkoDla.isEmpty() || zalacznik.TylkoDla.split(' ').contains(zeznanie));
         zalacznik.Kratka->setChecked(kopie > 0);
     }
 }

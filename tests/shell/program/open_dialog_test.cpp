@@ -11,7 +11,7 @@ using testing::UnorderedElementsAreArray;
 TEST(AnnexBoxes, EachReturnOffersItsOwnAnnexes) {
     const std::pair<const char*, const char*> cases[] = {
         {"PIT36", "PITC PITCm PITD PITO PITM PITMm NIP1 NIP1m NIP3 NIP3m BPW"},
-        {"PIT28", "PITD PITO PIT28A PIT28B NIP3 BPW"},
+        {"PIT28", "PITD PITO PIT28A PIT28B NIP1 NIP3 BPW"},
         {"PIT37", "PITD PITO NIP3 NIP3m BPW"},
     };
     TWyborZalacznikow annexes;
