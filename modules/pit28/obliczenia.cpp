@@ -173,18 +173,18 @@ private:
             uwaga("Nie wpisano przychodów a w PIT-O wpisano odliczenia od " + odCzego + ".");
     }
 
+    /// What 42 and 43 take beyond the revenue is reported at 45, so the limit is never below 0.
     void OdliczeniaOdPrzychoduZPitO() {
-        const Real pozostalyPrzychod = kwota(36) - suma({42, 43});
+        const Real limit = nieujemna(kwota(36) - suma({42, 43}));
         const tInnyFormularz pitO = formularz(alias::pitO);
         if (!pitO.obecny()) {
-            if (const Real ponad = nadwyzka(kwota(pole), pozostalyPrzychod)) {
+            if (const Real ponad = nadwyzka(kwota(pole), limit)) {
                 ostrzezenie("Kwota w poz." + poz() + " przekracza o " + tekstKwoty(ponad) +
                             "zł kwotę z poz.36 pomniejszoną o kwoty z poz.42 i 43.");
             }
             return;
         }
         const Real odliczenia = pitO.kwota(27);
-        const Real limit = nieujemna(pozostalyPrzychod);
         if (const Real ponad = nadwyzka(odliczenia, limit); ponad && PrzychodZnany()) {
             informacja("Skorygowano: Kwota w poz." + poz() + " przeniesiona z PIT-O z poz.27 była większa o " +
                        tekstKwoty(ponad) + "zł od kwoty przychodu z poz.36 pomniejszonej o kwoty z poz.42 i 43.");
@@ -207,8 +207,9 @@ private:
             wynik(UdzialPodatnikaWPitD(pitD, czescPodatnika, calosc));
     }
 
+    /// Compared as it would be stored, so that a fraction of a grosz is no correction.
     void OdliczeniaWStawce(int udzial, int przychod) {
-        const Real odliczenia = kwota(50) * kwota(udzial) / 100;
+        const Real odliczenia = Pola().Zaokraglij(kwota(50) * kwota(udzial) / 100);
         if (nadwyzka(odliczenia, kwota(przychod))) {
             informacja("Skorygowano: Kwota z poz." + poz() + " przekraczała kwotę przychodu z poz." + poz(przychod) +
                        ".");
