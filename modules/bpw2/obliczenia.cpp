@@ -75,13 +75,21 @@ private:
             // A lone blank would pass for a name.
             const QString podatnik = zeznanie.teksty({pola.Nazwisko, pola.Imie});
             wynikTekst(podatnik.trimmed().isEmpty() ? QString() : podatnik);
-        } else if (pole == tytul.Pierwsza && !WlasnyTytul() && zeznanie.wypelniono(pola.Rok)) {
-            wynikTekst(tytulPodatku + zeznanie.tekst(pola.Rok).left(cyfrRoku));
+        } else if (pole == tytul.Pierwsza && zeznanie.wypelniono(pola.Rok)) {
+            TytulZRoku(tytulPodatku + zeznanie.tekst(pola.Rok).left(cyfrRoku));
         }
     }
 
-    /// Any other title is the one made here, which must follow the return's year.
-    bool WlasnyTytul() const { return wypelniono(pole) && tekst(pole) != tytulPodatku + tekst(pole).right(cyfrRoku); }
+    /// Only a title that the program wrote follows the return's year; one that the person typed stays, even when it
+    /// reads like it, such as arrears for another year. A title that reads as the year's own is taken as written here.
+    void TytulZRoku(const QString& zRoku) {
+        const bool zProgramu = !wypelniono(pole) || tekst(pole) == zRoku || tekst(pole) == tekst(poleTytuluProgramu);
+        if (!zProgramu)
+            return;
+        wynikTekst(zRoku);
+        if (!Sprawdzanie() && tekst(poleTytuluProgramu) != zRoku)
+            Pola().SetTekst(poleTytuluProgramu, zRoku);
+    }
 
     void SprawdzKompletnosc() {
         if (pole == odbiorca.Pierwsza && brakuje())

@@ -67,7 +67,10 @@ private:
         return zostalySlowa ? tLinie() : Rachunek(poleRachunkuZleceniodawcy, kratekWLinii);
     }
 
+    /// No amount, no words.
     tLinie Slownie() const {
+        if (kwota(poleKwoty) == 0)
+            return {};
         const QString slowa = wciecieSlow + KwotaSlownie(kwota(poleKwoty));
         return slowa.size() > kratekWLinii ? tLinie{{}, slowa} : tLinie{slowa, {}};
     }

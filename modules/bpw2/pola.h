@@ -26,7 +26,8 @@ inline constexpr int poleSlownieDrobne = 24;
 inline constexpr int polePieczeci = 13;  ///< printed only on the last coupon
 inline constexpr int poleAdnotacji = 14; ///< each coupon of the first page has its own
 inline constexpr int poleDaty = 23;
-inline constexpr int poleZnacznika = 100; ///< printed nowhere
+inline constexpr int poleTytuluProgramu = 25; ///< printed nowhere: the title that the program wrote last
+inline constexpr int poleZnacznika = 100;     ///< printed nowhere
 
 // The boxes of poleRodzaju.
 inline constexpr int kratkaPrzelewu = 1;

@@ -18,6 +18,8 @@ TEST_F(Slip, TheOneOfferedAtStartIsFilledInButNotChanged) {
     ASSERT_NE(slip, nullptr);
     EXPECT_TRUE(Shown(*slip, 301).startsWith("PRZYKŁAD"));
     EXPECT_EQ(Shown(*slip, 306), "001");
+    // A cash payment without an amount has no amount in words.
+    EXPECT_EQ(Shown(*slip, 308), "");
     EXPECT_FALSE(slip->Dane().Zmieniony);
     EXPECT_TRUE(slip->Komunikaty.isEmpty());
     EXPECT_THAT(Messages.Texts, testing::IsEmpty());
