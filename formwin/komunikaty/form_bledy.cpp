@@ -124,10 +124,14 @@ void Tform_bledy::PolaczZdarzenia() {
 }
 
 bool Tform_bledy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == parentWidget() && zdarzenie->type() == QEvent::WindowStateChange)
-        ZaplanujSledzenie();
+    // Besides the main window only the followed form window is watched. That one is not looked at here, for it may
+    // be half destroyed already.
+    if (obiekt == parentWidget()) {
+        if (zdarzenie->type() == QEvent::WindowStateChange)
+            ZaplanujSledzenie();
+    }
     // Arranging the windows moves the page from under it, or another page beneath it.
-    else if (obiekt == okno_ && (zdarzenie->type() == QEvent::Move || zdarzenie->type() == QEvent::Resize))
+    else if (zdarzenie->type() == QEvent::Move || zdarzenie->type() == QEvent::Resize)
         PoZmianieUkladu();
     return false;
 }
