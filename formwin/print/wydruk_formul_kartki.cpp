@@ -4,7 +4,6 @@
 
 #include "arvlib/controls/okna.h"
 #include "formwin/print/okna/trwa_wydruk.h"
-#include "platform/message_box.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -17,11 +16,6 @@ struct TWydrukFormul::tKartkaWydruku {
 };
 
 namespace {
-
-bool KartkiOdwrocone() {
-    return platform::ShowMessage({"Czekam na odwrócenie kartek.", platform::MessageKind::Information,
-                                  platform::MessageButtons::OkCancel}) == platform::Answer::Ok;
-}
 
 QString ProponowanyPlik(QString nazwaFormularza) {
     return nazwaFormularza.replace(QRegularExpression("[/\\\\]"), "-") + ".pdf";
@@ -94,7 +88,8 @@ bool TWydrukFormul::Drukuj(QWidget* rodzic) {
         Printer().SetCopies(Printer().RobiKopie() ? ustawienia_.IlKopii : 1);
         postep->PokazPostep();
         DrukujPrzebieg(przebiegi.Pierwszy, *postep);
-        if (Opcja(pwNajpierwNiepar) && !Printer().Aborted() && (przebiegi.Pierwszy.isEmpty() || KartkiOdwrocone()))
+        if (Opcja(pwNajpierwNiepar) && !Printer().Aborted() &&
+            (przebiegi.Pierwszy.isEmpty() || postep->CzekajNaOdwrocenie()))
             DrukujPrzebieg(przebiegi.Drugi, *postep);
     });
     postep->Zakoncz();

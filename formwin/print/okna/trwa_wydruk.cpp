@@ -3,14 +3,20 @@
 #include "formwin/print/drukarka.h"
 #include "platform/message_box.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int szerokoscWZnakach = 52;
+constexpr int odstepOdPytania = 8;
 
 QPointer<Tform_TrwaWydruk> trwajacy;
 
@@ -50,6 +56,28 @@ void Tform_TrwaWydruk::UstawStrone(int strona) {
 void Tform_TrwaWydruk::PokazPostep() {
     trwajacy = this;
     show();
+}
+
+bool Tform_TrwaWydruk::CzekajNaOdwrocenie() {
+    // The box opens over the active window, which is this one, and would hide its printer, form and page.
+    QTimer::singleShot(0, this, [this] {
+        if (const QWidget* pytanie = QApplication::activeModalWidget(); pytanie && pytanie != this)
+            Odsun(pytanie->frameGeometry());
+    });
+    return platform::ShowMessage({"Czekam na odwrócenie kartek.", platform::MessageKind::Information,
+                                  platform::MessageButtons::OkCancel}) == platform::Answer::Ok;
+}
+
+void Tform_TrwaWydruk::Odsun(const QRect& zakryte) {
+    QRect miejsce = frameGeometry();
+    if (!miejsce.intersects(zakryte))
+        return;
+    const QRect ekran = screen()->availableGeometry();
+    if (zakryte.top() - odstepOdPytania - miejsce.height() >= ekran.top())
+        miejsce.moveBottom(zakryte.top() - odstepOdPytania);
+    else
+        miejsce.moveTop(std::min(zakryte.bottom() + odstepOdPytania, ekran.bottom() - miejsce.height()));
+    move(miejsce.topLeft());
 }
 
 void Tform_TrwaWydruk::Zakoncz() {

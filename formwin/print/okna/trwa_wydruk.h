@@ -19,6 +19,8 @@ public:
     void UstawTekst(Tekst ktory, const QString& tekst);
     void UstawStrone(int strona);
     void PokazPostep();
+    /// Asks the person to turn the printed sheets over, with the question beside this window rather than over it.
+    bool CzekajNaOdwrocenie();
     /// Hides the window, and says so when the job was aborted.
     void Zakoncz();
 
@@ -27,6 +29,8 @@ public:
 
 private:
     void Przerwij();
+    /// Moves the window above the rectangle, or below it where the screen has no room above.
+    void Odsun(const QRect& zakryte);
 
     std::function<void()> przerwij_;
     QLabel* drukarka_;

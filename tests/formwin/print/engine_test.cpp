@@ -1,5 +1,6 @@
 #include "print_fixture.h"
 
+#include "arvlib/controls/okna_komunikatow.h"
 #include "arvlib/core/ini_file.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/rejestr_modulow.h"
@@ -7,12 +8,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -255,6 +259,33 @@ TEST_F(PrintTest, AQueueThatIsGoneFailsItsJob) {
     queue->DodajKartke(gone.pageLayout(), [](QPainter&) {});
     EXPECT_THAT([&] { queue->ZakonczZadanie(); },
                 testing::ThrowsMessage<EPrinter>("Wybrana drukarka nie jest sprawna"));
+}
+
+TEST_F(PrintTest, TheQuestionAboutTurningTheSheetsLeavesTheJobInSight) {
+    const platform::MessageHandler log = platform::SetMessageHandler({});
+    ZainstalujOknaKomunikatow();
+    const auto restore = qScopeGuard([&] { platform::SetMessageHandler(log); });
+    bool seen = false;
+    std::optional<bool> apart;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // Given the time that the box's first moment takes.
+        if (!box || !std::exchange(seen, true))
+            return;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<const Tform_TrwaWydruk*>(window) && window->isVisible())
+                apart = !window->frameGeometry().intersects(box->frameGeometry());
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    person.start(10);
+
+    engine->SetParametry(domyslneParametryWydruku | pwNajpierwNiepar);
+    SelectPages(1, 3);
+    EXPECT_EQ(PagesOnSheets(Print()), "1 3 2");
+    ASSERT_TRUE(apart.has_value()) << "the question was asked with the job's window open";
+    EXPECT_TRUE(*apart);
 }
 
 TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {
