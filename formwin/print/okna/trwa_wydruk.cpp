@@ -61,8 +61,16 @@ void Tform_TrwaWydruk::PokazPostep() {
 bool Tform_TrwaWydruk::CzekajNaOdwrocenie() {
     // The box opens over the active window, which is this one, and would hide its printer, form and page.
     QTimer::singleShot(0, this, [this] {
-        if (const QWidget* pytanie = QApplication::activeModalWidget(); pytanie && pytanie != this)
-            Odsun(pytanie->frameGeometry());
+        const QWidget* pytanie = QApplication::activeModalWidget();
+        if (!pytanie || pytanie == this)
+            return;
+        // The box may not have its frame yet; it gets one like this window's.
+        const QRect wnetrze = geometry();
+        const QRect rama = frameGeometry();
+        const QMargins ramka(wnetrze.left() - rama.left(), wnetrze.top() - rama.top(), rama.right() - wnetrze.right(),
+                             rama.bottom() - wnetrze.bottom());
+        const QRect zakryte = pytanie->frameGeometry();
+        Odsun(zakryte == pytanie->geometry() ? zakryte.marginsAdded(ramka) : zakryte);
     });
     return platform::ShowMessage({"Czekam na odwrócenie kartek.", platform::MessageKind::Information,
                                   platform::MessageButtons::OkCancel}) == platform::Answer::Ok;
