@@ -12,6 +12,9 @@ double Mnoznik(Real procent) {
 /// The outer half of a page's frame lies beyond its extent.
 constexpr int zapasNaRamke = 3;
 
+/// What a page may reach beyond the paper's edge, as a form's own offsets make it do, without losing anything.
+constexpr double zapasPozaKartka = 5 * jednostekNaMilimetr;
+
 QTransform Dopasuj(const QRect& zawartosc, const QRectF& cel, bool zachowajProporcje) {
     const QRect zasieg = zawartosc + (QMargins() + zapasNaRamke);
     double skalaX = cel.width() / zasieg.width();
@@ -35,7 +38,7 @@ tKartka ZmierzKartke(const QPageLayout& papier, tMarginesy marginesy) {
 }
 
 tZawartoscKartki UlozStrone(const tStronaFormularza& strona) {
-    return {{{strona.Numer, {}, strona.Obrot}}, strona.NaKartce, strona.Zasieg};
+    return {{{strona.Numer, {}, strona.Obrot, strona.Zasieg}}, strona.NaKartce, strona.Zasieg};
 }
 
 tZawartoscKartki UlozArkusz(const tStronaFormularza& pierwsza, const tStronaFormularza& druga,
@@ -44,7 +47,7 @@ tZawartoscKartki UlozArkusz(const tStronaFormularza& pierwsza, const tStronaForm
     const auto dodaj = [&arkusz](const tStronaFormularza& strona, QPoint polozenie) {
         if (strona.Numer == 0)
             return;
-        arkusz.Strony.append({strona.Numer, polozenie});
+        arkusz.Strony.append({strona.Numer, polozenie, false, strona.Zasieg.translated(polozenie)});
         arkusz.Zasieg |= strona.Zasieg.translated(polozenie);
     };
     dodaj(pierwsza, {});
@@ -67,4 +70,11 @@ QTransform UmiescNaKartce(const tZawartoscKartki& zawartosc, const tKartka& kart
     const double skala = ustawienia.Opcja(pwWgSkali) ? Mnoznik(ustawienia.Skala) : 1;
     return QTransform::fromTranslate(poczatek.x(), poczatek.y())
         .scale(skala * Mnoznik(korekta.SkalaX), skala * Mnoznik(korekta.SkalaY));
+}
+
+bool StronaPozaKartka(const tZawartoscKartki& zawartosc, const tKartka& kartka, const QTransform& polozenie) {
+    const QRectF papier = QRectF(QPointF(), kartka.Rozmiar) + (QMarginsF() + zapasPozaKartka);
+    return std::ranges::any_of(zawartosc.Strony, [&](const tZawartoscKartki::Strona& strona) {
+        return !papier.contains(polozenie.mapRect(QRectF(strona.Zasieg)));
+    });
 }

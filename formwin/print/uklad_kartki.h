@@ -35,6 +35,7 @@ struct tZawartoscKartki {
         int Numer = 0;
         QPoint Polozenie; ///< from the content's origin
         bool Obrot = false;
+        QRect Zasieg; ///< in the content's coordinates
     };
 
     QList<Strona> Strony;
@@ -49,3 +50,6 @@ tZawartoscKartki UlozArkusz(const tStronaFormularza& pierwsza, const tStronaForm
 /// From the content's coordinates to the paper's.
 QTransform UmiescNaKartce(const tZawartoscKartki& zawartosc, const tKartka& kartka,
                           const tUstawieniaWydruku& ustawienia, const tKorektaStrony& korekta);
+
+/// True when a page of the content, placed so, would not come onto the paper whole.
+bool StronaPozaKartka(const tZawartoscKartki& zawartosc, const tKartka& kartka, const QTransform& polozenie);

@@ -71,7 +71,11 @@ public:
     /// The range's first sheet, as large as the area allows.
     void RysujPodglad(QPainter& painter, const QRectF& obszar);
 
-    /// True when the whole range was printed. The person is told of a failure.
+    /// Two pages to a sheet, at their own size or by scale, may need a larger sheet than the printer's: then this
+    /// says so, else it is empty.
+    QString ZaMalaKartka();
+
+    /// True when the whole range was printed. The person is told of a failure, and of a sheet too small for it.
     bool Drukuj(QWidget* rodzic);
 
 signals:

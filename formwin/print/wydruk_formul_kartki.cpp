@@ -4,6 +4,7 @@
 
 #include "arvlib/controls/okna.h"
 #include "formwin/print/okna/trwa_wydruk.h"
+#include "platform/message_box.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -70,9 +71,27 @@ void TWydrukFormul::RysujPodglad(QPainter& painter, const QRectF& obszar) {
     painter.restore();
 }
 
+QString TWydrukFormul::ZaMalaKartka() {
+    if (!strony_ || !Opcja(pwDwieStrony) || Opcja(pwDopasujDoKartki))
+        return {};
+    PrzelaczDrukarke();
+    const tPrzebiegi przebiegi = UlozPrzebiegi(odStrony_, doStrony_, ustawienia_.Parametry);
+    for (const int arkusz : przebiegi.Pierwszy + przebiegi.Drugi) {
+        const tKartkaWydruku kartka = PrzygotujKartke(arkusz);
+        if (StronaPozaKartka(kartka.Zawartosc, kartka.Kartka, kartka.Polozenie))
+            return QString("Dwie strony razem %1 nie zmieszczą się na tej kartce: potrzebna jest większa.")
+                .arg(Opcja(pwWgSkali) ? "w tej skali" : "w oryginalnym rozmiarze");
+    }
+    return {};
+}
+
 bool TWydrukFormul::Drukuj(QWidget* rodzic) {
     if (LiczbaStron() == 0 || Printer().Printing())
         return false;
+    if (const QString zaMala = ZaMalaKartka(); !zaMala.isEmpty()) {
+        platform::ShowError(zaMala + "\n\nStrony można dopasować do kartki.");
+        return false;
+    }
     PrzelaczDrukarke();
 
     const OknoModalne<Tform_TrwaWydruk> postep(rodzic, [this] {

@@ -5,6 +5,7 @@
 #include "formdoc/dokument/formularze.h"
 #include "formwin/print/okna/elementy.h"
 #include "formwin/print/okna/panel_wydruku.h"
+#include "platform/message_box.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -65,6 +66,11 @@ void TForm_WydrukFormul::Zastosuj() {
 void TForm_WydrukFormul::Drukuj() {
     if (!DrukarkaWolna())
         return;
+    if (const QString zaMala = wydruk_.ZaMalaKartka(); !zaMala.isEmpty()) {
+        if (!platform::AskYesNo(zaMala + "\n\nCzy dopasować strony do kartki ?"))
+            return;
+        wydruk_.UstawOpcje(pwDopasujDoKartki, true);
+    }
     Zastosuj();
     drukuje_ = true;
     hide();

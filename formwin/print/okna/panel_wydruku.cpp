@@ -99,6 +99,7 @@ QWidget* TPanelWydruku::GrupaRozmiaru() {
     QCheckBox* proporcje = Kratka("ZachowajProporcje_Component", "Zac&howaj proporcje", pwZachowajProp);
     UzaleznijOdOpcji(*proporcje, wydruk_, pwDopasujDoKartki);
     QPushButton* korekta = Przycisk("btn_korekta", "Korekta", &TPanelWydruku::KorygujWielkosc);
+    UzaleznijOdOpcji(*korekta, wydruk_, pwDopasujDoKartki, true);
     SledzUstawienia(*korekta, wydruk_, [this, korekta] { korekta->setToolTip(OpisKorekty(wydruk_.Korekta())); });
 
     return Grupa("Rozmiar", {{Wybor("OryginalnyRozmiar_Component", "&Oryginaly rozmiar", pwOryginalnyRozmiar), korekta},
@@ -123,6 +124,9 @@ QWidget* TPanelWydruku::GrupaPrzesuniec() {
         podpisPrawo->setText(odBrzegu ? "lewy marg&ines :" : "Przesunięcie: (-) lewo, (+) prawo:");
         podpisDol->setText(odBrzegu ? "&górny margines :" : "Przesunięcie: (-) góra, (+) dół:");
     });
+    // Fitting fills the printable area whatever the shifts say.
+    for (QWidget* przesuniecie : std::initializer_list<QWidget*>{wPrawo, wDol, podpisPrawo, podpisDol})
+        UzaleznijOdOpcji(*przesuniecie, wydruk_, pwDopasujDoKartki, true);
     QCheckBox* usun = Kratka("UsunMargines", "Usuń or&yginalny lewy i górny margines", pwUsunMarg);
     UzaleznijOdOpcji(*usun, wydruk_, pwDopasujDoKartki, true);
     QCheckBox* osobno = Kratka("KazdaStronaOsobno_Component", "Ustaw k&ażdą stronę osobo", pwKazdaStronaOsobno);

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -156,6 +157,30 @@ TEST_F(PrintDialogTest, TheSecondPageFollowsOnlyAnAppliedShift) {
     Button(shift, "Anuluj").click();
     EXPECT_EQ(Dialog().Wydruk().Korekta().PrzesuniecieDrugiej, QPoint(4, -2));
     EXPECT_TRUE(Button(Dialog(), "Drukuj").isEnabled());
+}
+
+TEST_F(PrintDialogTest, TwoPagesAtTheirOwnSizeAreFittedToTheSheetOnlyWithConsent) {
+    Click("Dwie strony razem");
+    messages.WillAnswer(platform::Answer::No);
+    Click("Drukuj");
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), testing::EndsWith("Czy dopasować strony do kartki ?"));
+    EXPECT_TRUE(MaWydruk(document));
+    EXPECT_FALSE(document->BylWydruk());
+    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+
+    messages.WillAnswer(platform::Answer::Yes);
+    Click("Drukuj");
+    EXPECT_TRUE(document->BylWydruk());
+    EXPECT_EQ(PagesOnSheets(PdfFile(pdfPath)), "1 23");
+}
+
+TEST_F(PrintDialogTest, FittingDisablesWhatItDoesNotHeed) {
+    for (const bool fitted : {false, true, false}) {
+        Click(fitted ? "Dopasuj ->" : "Oryginaly rozmiar");
+        for (const char* name : {"PrzesWPrawo_Component", "PrzesWDol_Component", "btn_korekta"})
+            EXPECT_EQ(Dialog().findChild<QWidget*>(name)->isEnabled(), !fitted) << name;
+    }
 }
 
 TEST_F(PrintTest, TheMarginsTestPrintsOneUprightSheetOfLines) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -286,6 +287,41 @@ TEST_F(PrintTest, TheQuestionAboutTurningTheSheetsLeavesTheJobInSight) {
     EXPECT_EQ(PagesOnSheets(Print()), "1 3 2");
     ASSERT_TRUE(apart.has_value()) << "the question was asked with the job's window open";
     EXPECT_TRUE(*apart);
+}
+
+TEST_F(PrintTest, TwoPagesThatNeedALargerSheetArePrintedOnlyFitted) {
+    Open("F_NIP3");
+    // Its pages are 190 x 280 mm, and its sheet puts page 1 211 mm to the right of page 2: A4 (210 x 297 mm) holds
+    // them neither way round. At half the size they take 7 + 0,5 x (211 + 190) = 207,5 mm by 8 + 0,5 x 280 = 148 mm.
+    const TParamWydruku layers = domyslneParametryWydruku & ~TParamWydruku(pwOryginalnyRozmiar);
+    const struct {
+        TParamWydruku Options;
+        int Scale;
+        bool TooSmall;
+    } cases[] = {
+        {pwOryginalnyRozmiar | pwPoziomo, 100, true},
+        {pwOryginalnyRozmiar, 100, true},
+        {pwWgSkali | pwPoziomo, 100, true},
+        {pwWgSkali | pwPoziomo, 50, false},
+        {pwDopasujDoKartki, 100, false},
+        {pwDopasujDoKartki | pwPoziomo, 100, false},
+    };
+    SelectPages(1, 1);
+    for (const auto& each : cases) {
+        engine->SetParametry(layers | pwDwieStrony | each.Options);
+        engine->UstawParametr(tParametrWydruku::Skala, each.Scale);
+        EXPECT_EQ(!engine->ZaMalaKartka().isEmpty(), each.TooSmall) << &each - cases;
+    }
+    engine->SetParametry(domyslneParametryWydruku | pwPoziomo);
+    EXPECT_EQ(engine->ZaMalaKartka(), "") << "one page to a sheet";
+
+    engine->SetParametry(domyslneParametryWydruku | pwDwieStrony | pwPoziomo);
+    EXPECT_FALSE(engine->Drukuj(nullptr));
+    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].contains("potrzebna jest większa")) << messages.Texts[0].toStdString();
+    engine->UstawOpcje(pwDopasujDoKartki, true);
+    EXPECT_EQ(PagesOnSheets(Print()), "21");
 }
 
 TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {
