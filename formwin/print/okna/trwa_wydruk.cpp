@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,13 +65,11 @@ bool Tform_TrwaWydruk::CzekajNaOdwrocenie() {
         const QWidget* pytanie = QApplication::activeModalWidget();
         if (!pytanie || pytanie == this)
             return;
-        // The box may not have its frame yet; it gets one like this window's.
-        const QRect wnetrze = geometry();
-        const QRect rama = frameGeometry();
-        const QMargins ramka(wnetrze.left() - rama.left(), wnetrze.top() - rama.top(), rama.right() - wnetrze.right(),
-                             rama.bottom() - wnetrze.bottom());
-        const QRect zakryte = pytanie->frameGeometry();
-        Odsun(zakryte == pytanie->geometry() ? zakryte.marginsAdded(ramka) : zakryte);
+        // The window manager may not have framed the box yet: its title bar comes above what Qt knows of it.
+        QRect zakryte = pytanie->frameGeometry();
+        zakryte.setTop(
+            std::min(zakryte.top(), pytanie->geometry().top() - style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+        Odsun(zakryte);
     });
     return platform::ShowMessage({"Czekam na odwrócenie kartek.", platform::MessageKind::Information,
                                   platform::MessageButtons::OkCancel}) == platform::Answer::Ok;
