@@ -39,7 +39,9 @@ public:
             if (const std::optional<int> cel = CelWpisuNaKopii())
                 przelicz(*cel);
         } else if (JestKopia(pole)) {
-            wynikTekst({});
+            // A copy that was typed into keeps what it gave the first coupon, so that opening changes nothing.
+            if (tekst(pole) != tekst(NaPierwszymOdcinku(pole)))
+                wynikTekst({});
         } else if (pole == CelWpisuNaKopii()) {
             wynikTekst(tekst(zmienione));
         } else {
