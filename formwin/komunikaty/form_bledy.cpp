@@ -40,6 +40,7 @@ constexpr int margines = 4;
 /// Allows for the frame, which the desktop adds only when the window is shown.
 constexpr QMargins ramka(4, 32, 4, 8);
 constexpr int odstepTytulu = 16;
+constexpr int miejscNaPrzyciski = 7;
 
 QToolButton* NowyPrzycisk(const char* ikona, const QString& podpowiedz) {
     constexpr QSize rozmiarIkony(24, 24);
@@ -243,10 +244,11 @@ void Tform_bledy::ZejdzZDrogi() {
 }
 
 int Tform_bledy::SzerokoscTytulu() const {
-    // The desktop writes captions in about this font, and beside them come its icon and buttons.
+    // The desktop writes captions in about this font, and beside them come its icon, three buttons and the gaps
+    // between them.
     QFont czcionka = font();
     czcionka.setBold(true);
-    const int przyciski = 4 * QFontMetrics(czcionka).height() + 2 * odstepTytulu;
+    const int przyciski = miejscNaPrzyciski * QFontMetrics(czcionka).height() + 2 * odstepTytulu;
     return QFontMetrics(czcionka).horizontalAdvance(windowTitle()) + przyciski;
 }
 

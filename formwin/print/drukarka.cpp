@@ -4,15 +4,19 @@
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -21,8 +25,35 @@ namespace {
 constexpr char portKolejki[] = "CUPS:";
 constexpr char portPliku[] = "FILE:";
 constexpr int dlugoscTytulu = 31;
+/// In characters.
+constexpr int szerokoscNazwy = 30;
+constexpr int zapasOkna = 60;
 
 std::unique_ptr<TPrinter> drukarka;
+
+/// Qt's own dialog opens too narrow for the size, kind and date of a file: its list gets room for them all.
+void OdslonKolumny(QFileDialog& okno) {
+    auto* lista = okno.findChild<QTreeView*>("treeView");
+    if (!lista)
+        return;
+    const QFontMetrics miara(lista->font());
+    const QString data =
+        QLocale::system().toString(QDateTime(QDate(2000, 12, 31), QTime(23, 59)), QLocale::ShortFormat);
+    const int szerokosci[] = {szerokoscNazwy, miara.horizontalAdvance("999,99 KiB"), miara.horizontalAdvance("Folder"),
+                              miara.horizontalAdvance(data)};
+    int razem = 0;
+    for (int kolumna = 0; kolumna < static_cast<int>(std::size(szerokosci)); ++kolumna) {
+        const int naglowek = lista->header()->sectionSizeHint(kolumna);
+        const int szerokosc = std::max(naglowek, kolumna == 0 ? miara.averageCharWidth() * szerokosci[0]
+                                                              : szerokosci[kolumna] + miara.averageCharWidth() * 3);
+        lista->header()->resizeSection(kolumna, szerokosc);
+        razem += szerokosc;
+    }
+    // The places on the left and the frame take what the list leaves.
+    const auto* miejsca = okno.findChild<QWidget*>("sidebar");
+    const int obok = miejsca ? miejsca->sizeHint().width() : 0;
+    okno.resize(std::max(okno.width(), razem + obok + zapasOkna), okno.height());
+}
 
 QString ZapytajOPlik(QWidget* rodzic, const QString& propozycja) {
     const QDir dokumenty(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -31,6 +62,7 @@ QString ZapytajOPlik(QWidget* rodzic, const QString& propozycja) {
     okno.setAcceptMode(QFileDialog::AcceptSave);
     okno.setDefaultSuffix("pdf");
     okno.selectFile(propozycja);
+    OdslonKolumny(okno);
     return okno.exec() == QDialog::Accepted ? okno.selectedFiles().value(0) : QString();
 }
 

@@ -7,14 +7,19 @@
 #include "formwin/print/okna/trwa_wydruk.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QTreeView>
 
 #include <algorithm>
 #include <utility>
@@ -340,3 +345,25 @@ TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {
 }
 
 } // namespace
+
+TEST(PdfFileDialog, HasRoomForTheSizeAndTheWholeDateOfAFile) {
+    bool looked = false;
+    QTimer::singleShot(0, [&looked] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto* list = dialog->findChild<QTreeView*>("treeView");
+        const QFontMetrics metrics(list->font());
+        const QString date =
+            QLocale::system().toString(QDateTime(QDate(2000, 12, 31), QTime(23, 59)), QLocale::ShortFormat);
+        EXPECT_GT(list->header()->sectionSize(3), metrics.horizontalAdvance(date));
+        EXPECT_GT(list->header()->sectionSize(1), metrics.horizontalAdvance("999,99 KiB"));
+        int columns = 0;
+        for (int column = 0; column < 4; ++column)
+            columns += list->header()->sectionSize(column);
+        EXPECT_GE(dialog->width(), columns);
+        looked = true;
+        dialog->reject();
+    });
+    EXPECT_EQ(TPrinter().PytanieOPlik(nullptr, "PIT-37.pdf"), "");
+    EXPECT_TRUE(looked);
+}
