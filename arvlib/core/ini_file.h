@@ -87,15 +87,16 @@ private:
     tListaIni& lista_;
 };
 
-/// While one lives, a failed write-back tells the person nothing at once: an operation that writes many files gives
-/// one message for all of them at its end.
+/// While one lives, a failed write-back or read tells the person nothing at once: an operation that writes many files
+/// gives one message for all of them at its end.
 class tWstrzymaneBledyZapisu {
 public:
     tWstrzymaneBledyZapisu();
     ~tWstrzymaneBledyZapisu();
     Q_DISABLE_COPY_MOVE(tWstrzymaneBledyZapisu)
 
-    /// The first failure's message ("Błąd zapisu pliku: …" and the reason); empty when there was none.
+    /// The first failure's message ("Błąd zapisu pliku: …" and the reason, or that of a read); empty when there was
+    /// none.
     const QString& Pierwszy() const { return pierwszy_; }
     /// The person gave up waiting for a locked file, and so wants no message.
     bool Porzucony() const { return porzucony_; }

@@ -74,7 +74,10 @@ void tListaIni::Wczytaj() {
         odczyt_ = zawartosc.Error == 0 ? Odczyt::Udany : Odczyt::BrakPliku;
         zgloszonyBladOdczytu_ = false;
     } else if (!platform::IsLocked(zawartosc.Error) && !std::exchange(zgloszonyBladOdczytu_, true)) {
-        platform::ShowError(OpisBleduOdczytu(nazwaPliku_, zawartosc.Error));
+        if (wstrzymane)
+            wstrzymane->Zglos(OpisBleduOdczytu(nazwaPliku_, zawartosc.Error));
+        else
+            platform::ShowError(OpisBleduOdczytu(nazwaPliku_, zawartosc.Error));
     }
 }
 

@@ -140,7 +140,8 @@ TEST_P(InterruptedSave, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
             EXPECT_TRUE(Disk() == newFiles);
             continue;
         }
-        EXPECT_THAT(boxes.Texts, testing::Not(IsEmpty()));
+        ASSERT_EQ(boxes.Texts.size(), 1) << boxes.Texts.join("\n|").toStdString();
+        EXPECT_TRUE(boxes.Texts[0].endsWith("\nFormularze pozostały otwarte i nie zostały zapisane."));
         EXPECT_TRUE(taxReturn.Dane().Zmieniony);
 
         EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));
