@@ -53,8 +53,11 @@ QString RachunekWKratkach(QString rachunek) {
         return rachunek.rightJustified(kratekBanku);
 
     rachunek.replace(QRegularExpression("- +"), "- ");
-    while (UsunSeparator(rachunek, cyfrKontrolnych)) {
-    }
+    // All that separates the check digits from the bank goes at once: a damaged base may hold a great many.
+    qsizetype cyfraBanku = cyfrKontrolnych;
+    while (cyfraBanku < rachunek.size() && !rachunek.at(cyfraBanku).isDigit())
+        ++cyfraBanku;
+    rachunek.remove(cyfrKontrolnych, cyfraBanku - cyfrKontrolnych);
     // A separator right after the bank's number means that there are no check digits before it.
     if (UsunSeparator(rachunek, cyfrBanku))
         rachunek.prepend(QString(cyfrKontrolnych, ' '));
