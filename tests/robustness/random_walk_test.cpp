@@ -217,6 +217,10 @@ private:
         TZestawFormul* set = ZestawOkna(BiezaceOknoFormularza());
         if (!set || NumerZestawu(*set) == 0 || !ZatwierdzEdycjeOkien(set->Glowny(), true))
             return;
+        // Opening calculates every member in full, so a set comes back as a full calculation leaves it: an
+        // incremental one may have left a result that only a change of an earlier field would bring up to date.
+        for (TFormularz* member : set->DokumentyZestawu())
+            member->ObliczCaly();
         const auto isChanged = [](const TFormularz* member) { return member->Dane().Zmieniony || !member->ZBazy; };
         if (std::ranges::any_of(set->DokumentyZestawu(), isChanged) && !ZapiszOkno(BiezaceOknoFormularza()))
             return;
