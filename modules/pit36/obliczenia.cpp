@@ -284,7 +284,7 @@ private:
     void MiesciSieWDochodzie(tOsoba osoba, const QString& co) {
         const int dochod = PoleOsoby(osoba, 144);
         const int odliczenia = PoleOsoby(osoba, 146);
-        const Real limit = kwota(dochod) - suma({odliczenia, PoleOsoby(osoba, 355)});
+        const Real limit = kwota(dochod) - kwota(odliczenia) - czescDoOdliczenia(osoba, 155, 355);
         const QString komunikat = co + " z poz." + poz() + " jest większa od kwoty dochodu z poz." + poz(dochod) +
                                   " po odliczeniu sumy kwot z poz." + poz(odliczenia) +
                                   " i 155 (w części przypadającej na podatnika lub małżonka)";
@@ -300,8 +300,10 @@ private:
 
     void DochodDoOpodatkowania() {
         const QString korekta = "W sumowaniu poz." + poz() + " skorygowano";
-        const Real podatnika = dochodOsoby(Podatnik, 144, suma({146, 150, 157, 355, 159, 161}), korekta);
-        const Real malzonka = dochodOsoby(Malzonek, 145, suma({147, 151, 158, 356, 160, 162}), korekta);
+        const Real podatnika = dochodOsoby(
+            Podatnik, 144, suma({146, 150, 157, 159, 161}) + czescDoOdliczenia(Podatnik, 155, 355), korekta);
+        const Real malzonka = dochodOsoby(
+            Malzonek, 145, suma({147, 151, 158, 160, 162}) + czescDoOdliczenia(Malzonek, 155, 355), korekta);
         wynik(podatnika + malzonka + suma({169, 170}));
     }
 

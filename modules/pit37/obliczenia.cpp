@@ -151,8 +151,10 @@ private:
     }
 
     void DochodPoWszystkichOdliczeniach() {
-        const Real podatnika = dochodOsoby(Podatnik, 100, suma({102, 305}), "Skorygowano");
-        const Real malzonka = dochodOsoby(Malzonek, 101, suma({103, 306}), "Skorygowano");
+        const Real podatnika =
+            dochodOsoby(Podatnik, 100, kwota(102) + czescDoOdliczenia(Podatnik, 105, 305), "Skorygowano");
+        const Real malzonka =
+            dochodOsoby(Malzonek, 101, kwota(103) + czescDoOdliczenia(Malzonek, 105, 305), "Skorygowano");
         wynik(podatnika + malzonka);
     }
 

@@ -100,6 +100,12 @@ void tRegulyZeznania::czescMalzonka(int calosc) {
     wynikBezZera(nieujemna(kwota(calosc) - kwota(pole - 1)));
 }
 
+Real tRegulyZeznania::czescDoOdliczenia(tOsoba osoba, int calosc, int czescPodatnika) const {
+    const Real wszystko = nieujemna(kwota(calosc));
+    const Real podatnika = std::min(nieujemna(kwota(czescPodatnika)), wszystko);
+    return osoba == tOsoba::Podatnik ? podatnika : std::min(nieujemna(kwota(czescPodatnika + 1)), wszystko - podatnika);
+}
+
 void tRegulyZeznania::CzescWCalosci(int calosc) {
     if (const Real ponad = nadwyzka(kwota(pole), kwota(calosc))) {
         ostrzezenie("Kwota z poz." + poz() + " jest większa od kwoty z poz." + poz(calosc) + " o " + tekstKwoty(ponad) +

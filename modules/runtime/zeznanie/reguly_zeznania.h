@@ -76,6 +76,9 @@ protected:
     /// person typed above the whole leaves the other part 0, and is reported.
     void czescPodatnika(int calosc, Real dochodPodatnika, Real dochodMalzonka);
     void czescMalzonka(int calosc);
+    /// What one spouse deducts of `calosc` by the parts in `czescPodatnika` and the next field: a part typed above
+    /// the whole takes the whole, and the two never take more than it between them.
+    Real czescDoOdliczenia(tOsoba osoba, int calosc, int czescPodatnika) const;
 
     // Tax.
     void podstawaOpodatkowania(int dochod);
