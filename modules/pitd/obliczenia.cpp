@@ -97,8 +97,8 @@ private:
         case 42: return wynikBezZera(suma({37, 41}));
         case 43: return wynikBezZera(suma({35, 42}));
         case 50: return wynikBezZera(sumaOdDo(46, 49));
-        case 51: return wynikBezZera(kwota(43) - suma({44, 45}) + kwota(50));
-        case 54: return wynikBezZera(kwota(51) - kwota(52) + kwota(53));
+        case 51: return wynikBezZera(nieujemna(kwota(43) - suma({44, 45}) + kwota(50)));
+        case 54: return wynikBezZera(nieujemna(kwota(51) - kwota(52) + kwota(53)));
         }
     }
 
