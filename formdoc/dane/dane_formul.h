@@ -6,6 +6,8 @@
 #include "formdoc/dane/stronica.h"
 #include "platform/global_memory.h"
 
+#include <QHash>
+
 #include <optional>
 #include <vector>
 
@@ -73,6 +75,10 @@ public:
 
     THakiZestawu* Zestaw = nullptr;
     QString Alias; ///< the document's name within its set
+
+    /// The fields whose value a person typed over the module's result, each with the result that it replaced.
+    /// The calculation keeps this record; a saved document keeps it too.
+    QHash<TNrPola, QString> Nadpisane;
 
     bool Zmieniony = false; ///< since the last save or read
     bool Wygaszony = false; ///< the store seems empty

@@ -15,8 +15,6 @@
 
 class TCustomFormul;
 class TObliczenia;
-class TSpisDokumentow;
-class tBaza;
 
 using tZdarzenieObliczen = TMetoda<TCustomFormul&>;
 /// Gets the document and whether it has messages.
@@ -77,6 +75,8 @@ public:
 
     QString OpisZModulu() const;
     QString DajOpis() const { return opis_.isEmpty() ? OpisZModulu() : opis_; }
+    /// The description that it was given; empty when it has none.
+    const QString& WlasnyOpis() const { return opis_; }
     void UstawOpis(const QString& opis) { opis_ = opis; }
     QString DajAlias() const { return dane_->Alias; }
     void UstawAlias(const QString& alias) { dane_->Alias = alias; }
@@ -88,6 +88,8 @@ public:
     /// Not 0 for an annex of a set.
     int Ukryty() const { return ukryty_; }
     void UstawUkryty(bool ukryty) { ukryty_ = ukryty ? 1 : 0; }
+    /// The number as a saved document keeps it.
+    void PrzywrocUkryty(int numer) { ukryty_ = numer; }
     bool BylWydruk() const { return bylWydruk_; }
     /// A first print is a change worth saving.
     void UstawBylWydruk(bool byl);
@@ -197,21 +199,11 @@ public:
     void PowiadomOBledach();
     void PowiadomOObliczeniu() { sluchaczeObliczen_.Wywolaj(*this); }
 
-    // ---- The saved document (formdoc/zapis/) ----
+    // ---- Where it is saved (formdoc/zapis/ reads and writes it) ----
 
-    /// False when the base holds no such document, or cannot be read: then NieczytelnyPlik names it.
-    bool Wczytaj(const QString& opis, const QString& sekcja, const QString& katalog);
-    /// An empty section saves a new document. True only when all of it is on the disk.
-    bool Zapisz(int rok, int miesiac, const QString& opis, const QString& sekcja, const QString& katalog);
-    /// Answers whether the document existed and is gone; `opis` receives its description.
-    bool UsunZBazy(const QString& sekcja, const QString& katalog, QString* opis = nullptr);
     /// The folder of its base.
     QString DajKatalog() const { return katalog_; }
     void UstawKatalog(const QString& katalog) { katalog_ = katalog; }
-    /// The section of the n-th document of a base.
-    virtual QString NazwaSekcji(int numer) const;
-    /// The other open instances of the same saved document.
-    QList<TCustomFormul*> ZbierzPodobne() const;
 
     // ---- Plain state ----
 
@@ -244,25 +236,10 @@ public:
 protected:
     TCustomFormul();
 
-    // What a subclass adds to the saved document.
-    friend class TZapisFormularzy;
-    virtual void WczytajDodatki(tBaza& /*baza*/) {}
-    /// Ends a reading.
-    virtual void ZwolnijBaze(std::unique_ptr<tBaza> baza);
-    virtual void ZapiszDodatki(tBaza& /*baza*/, const QString& /*sekcja*/) {}
-    /// The base is on the disk by now.
-    virtual void ZapiszWSpisie(TSpisDokumentow& /*spis*/, const QString& /*opis*/) {}
-    /// Answers the description of a document that the index listed.
-    virtual std::optional<QString> UsunZeSpisu(TSpisDokumentow& /*spis*/, const QString& /*sekcja*/) { return {}; }
-    virtual bool JestPodobny(const TCustomFormul& inny) const;
-
 private:
     platform::LoadError UstawFormularz(const QString& nazwa, int numer);
     void PoznajFormularz();
     void WczytajNazwyPol();
-    std::unique_ptr<tBaza> OtworzBaze(const QString& opis, const QString& sekcja, const QString& katalog);
-    void WczytajZBazy(tBaza& baza);
-    void ZapiszDoBazy(tBaza& baza, const QString& opis);
     platform::Handle Blok() const { return dane_->DajBlokDanych(); }
 
     std::unique_ptr<tDaneFormul> dane_;

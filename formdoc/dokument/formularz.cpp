@@ -2,12 +2,31 @@
 
 #include "arvlib/core/ini_file.h"
 #include "arvlib/core/liczby.h"
+#include "contract/modul_programu.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/stawki/tabele_stawek.h"
+#include "platform/library.h"
 
 void TFormularz::Inicjuj(const QString& nazwa, int numer, bool cichy) {
     TCustomFormul::Inicjuj(nazwa, numer, cichy);
     PrzeladujTabele();
+}
+
+void TFormularz::PoOdczycie() {
+    ZbadajModulTransferu();
+    WczytajNotatkiWspolne();
+}
+
+void TFormularz::ZbadajModulTransferu() {
+    // A saved document may name any path, but only the program directory is trusted with code.
+    const QString sciezka = PlikWKataloguProgramu(QString(ModulTransferu).replace('\\', '/').section('/', -1));
+    if (sciezka.isEmpty())
+        return;
+    const platform::Library biblioteka(sciezka);
+    if (auto* transParam = biblioteka.Find<tTransParam>("TransParam")) {
+        ZamknijBezPytania = transParam(tKodTransParam::ZamknijBezPytania, 0, 0) == 1;
+        ZapisTransferu = transParam(tKodTransParam::ZapisTransferu, 0, 0) == 1;
+    }
 }
 
 void TFormularz::PrzeladujTabele() {

@@ -11,7 +11,8 @@ public:
 
     void Inicjuj(const QString& nazwa, int numer, bool cichy) override;
     void PrzedObliczeniem() override;
-    QString NazwaSekcji(int numer) const override;
+    /// Once its base is read: learns what its transfer module wants, and reads the notes that it shares.
+    void PoOdczycie();
 
     /// Read the tables from the program's INI file at once.
     void WczytajStrukPodDoch();
@@ -39,6 +40,9 @@ public:
     void UstawNotatke(const QString& nazwa, const tNotatka& notatka);
     /// Gives the other open documents of this form the shared notes that were changed here.
     void RozeslijNotatkiWspolne() const;
+    /// The document's own notes, which its base keeps.
+    TSekcjaNotatek& NotatkiDokumentu() { return notatki_[tZakresNotatki::Dokument]; }
+    const TSekcjaNotatek& NotatkiDokumentu() const { return notatki_[tZakresNotatki::Dokument]; }
     /// Writes each file of shared notes once for them all. False when some are not on the disk.
     static bool ZapiszNotatkiWspolne(const QList<TFormularz*>& dokumenty);
 
@@ -49,12 +53,6 @@ public:
     bool ZapisTransferu = false; ///< the transfer module wants its name and type saved
 
 private:
-    void WczytajDodatki(tBaza& baza) override;
-    void ZwolnijBaze(std::unique_ptr<tBaza> baza) override;
-    void ZapiszDodatki(tBaza& baza, const QString& sekcja) override;
-    void ZapiszWSpisie(TSpisDokumentow& spis, const QString& opis) override;
-    std::optional<QString> UsunZeSpisu(TSpisDokumentow& spis, const QString& sekcja) override;
-    bool JestPodobny(const TCustomFormul& inny) const override;
     void WczytajNotatkiWspolne();
     void ZbadajModulTransferu();
     void PrzeladujTabele();

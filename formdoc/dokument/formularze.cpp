@@ -41,20 +41,6 @@ TFormularz* OtworzFormularz(const QString& modul, const QString& klucz, bool cic
     return UtworzFormularz(modul, klucz, cichy, PlikIniProgramu());
 }
 
-bool WczytajDokumentPodatnika(TFormularz& formularz, int podatnik, int rok) {
-    formularz.UstawNrPodatnika(podatnik);
-    formularz.Wczytaj({}, formularz.KluczFormularza, KatalogRoku(podatnik, rok, true));
-    if (formularz.NieczytelnyPlik.isEmpty())
-        return true;
-    ZwolnijFormularz(&formularz);
-    return false;
-}
-
-TFormularz* WczytajFormularz(const QString& modul, const QString& klucz, int podatnik, int rok) {
-    TFormularz* formularz = OtworzFormularz(modul, klucz);
-    return formularz && WczytajDokumentPodatnika(*formularz, podatnik, rok) ? formularz : nullptr;
-}
-
 bool ZwolnijFormularz(TCustomFormul* formularz) {
     const auto miejsce = Znajdz(formularz);
     if (miejsce == Formularze().end())

@@ -27,9 +27,3 @@ int NowyNumerFormularza(const QString& modul);
 
 /// Taxpayer 0 and year 0 match any.
 TFormularz* ZnajdzFormularz(const QString& klucz, int podatnik = 0, int rok = 0);
-
-/// Gives a new document to the taxpayer and reads it from the year's folder, if it was ever saved. When its base
-/// cannot be read, the person is told and the document is freed, lest it be saved empty over the real one.
-[[nodiscard]] bool WczytajDokumentPodatnika(TFormularz& formularz, int podatnik, int rok);
-/// OtworzFormularz and WczytajDokumentPodatnika; null when either fails.
-TFormularz* WczytajFormularz(const QString& modul, const QString& klucz, int podatnik, int rok);

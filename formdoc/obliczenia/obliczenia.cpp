@@ -25,6 +25,9 @@ std::optional<tZakresPol> ZakresNaStronicy(const tZlecenieObliczen& zlecenie, in
 
 } // namespace
 
+TObliczenia::TObliczenia(TCustomFormul& formularz)
+    : formularz_(formularz), stan_{.Nadpisane = TPolaNadpisane(formularz.Dane().Nadpisane)} {}
+
 bool TObliczenia::Czynne() const {
     return formularz_.ModulZaladowany() && !formularz_.ObliczeniaWstrzymane;
 }

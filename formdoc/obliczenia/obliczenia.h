@@ -12,7 +12,7 @@ class TCustomFormul;
 /// Nothing happens while the document has no module or its calculations are suspended.
 class TObliczenia {
 public:
-    explicit TObliczenia(TCustomFormul& formularz) : formularz_(formularz) {}
+    explicit TObliczenia(TCustomFormul& formularz);
 
     /// Both steps, for the document and its set.
     bool Oblicz(const tZlecenieObliczen& zlecenie);
@@ -30,7 +30,6 @@ public:
     void OdnotujWszystkieNadpisane();
     void ZapomnijNadpisane() { stan_.Nadpisane.ZapomnijWszystkie(); }
     void ZapomnijNadpisane(TNrPola klucz) { stan_.Nadpisane.Zapomnij(klucz); }
-    TPolaNadpisane& Nadpisane() { return stan_.Nadpisane; }
 
     bool KomunikatyAktualne() const { return komunikatyAktualne_; }
     void UniewaznijKomunikaty() { komunikatyAktualne_ = false; }

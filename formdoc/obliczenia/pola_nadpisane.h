@@ -8,10 +8,12 @@
 class TCustomFormul;
 struct tOdpowiedzModulu;
 
-/// The fields whose value a person put over the module's result, each with the result that it replaced.
+/// Keeps the record of the fields whose value a person put over the module's result (tDaneFormul::Nadpisane).
 /// Such a value stays for as long as the module's result does; once that changes, the value is out of date.
 class TPolaNadpisane {
 public:
+    explicit TPolaNadpisane(QHash<TNrPola, QString>& wyniki) : wyniki_(wyniki) {}
+
     /// Compares the field's value with what the module would store there now.
     void Odnotuj(const TCustomFormul& formularz, TNrPola klucz, const tOdpowiedzModulu& odpowiedz);
 
@@ -22,10 +24,6 @@ public:
     bool Zapomnij(TNrPola klucz) { return wyniki_.remove(klucz); }
     void ZapomnijWszystkie() { wyniki_.clear(); }
 
-    /// Each field with the result that it replaced, as a saved document keeps them.
-    const QHash<TNrPola, QString>& Wyniki() const { return wyniki_; }
-    void Przywroc(QHash<TNrPola, QString> wyniki) { wyniki_ = std::move(wyniki); }
-
 private:
-    QHash<TNrPola, QString> wyniki_;
+    QHash<TNrPola, QString>& wyniki_;
 };

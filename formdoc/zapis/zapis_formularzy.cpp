@@ -1,14 +1,17 @@
 #include "formdoc/zapis/zapis_formularzy.h"
 
 #include "formdoc/dokument/formularze.h"
+#include "formdoc/program/listy_procedur.h"
 #include "formdoc/zapis/baza_formularzy.h"
+#include "formdoc/zapis/dokument_w_bazie.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/zapis/spis_dokumentow.h"
 #include "platform/message_box.h"
 
 TZapisFormularzy::TZapisFormularzy(const QString& katalog, int rok, int miesiac)
     : katalog_(katalog), data_(rok, miesiac, 1) {}
 
-bool TZapisFormularzy::Dodaj(TCustomFormul& formularz, const QString& opis, const QString& sekcja) {
+bool TZapisFormularzy::Dodaj(TFormularz& formularz, const QString& opis, const QString& sekcja) {
     const QString plikModulu = formularz.DajParamFormul().NazwaZbioruDLL;
     std::unique_ptr<tBaza>& baza = bazy_[plikModulu];
     if (!baza)
@@ -22,8 +25,8 @@ bool TZapisFormularzy::Dodaj(TCustomFormul& formularz, const QString& opis, cons
 
     formularz.UstawKatalog(katalog_);
     formularz.DataFormularza = data_.toString(formatDatyFormularza);
-    formularz.KluczFormularza = sekcja.isEmpty() ? formularz.NazwaSekcji(NowyNumerWBazie(*baza)) : sekcja;
-    formularz.ZapiszDoBazy(*baza, opis);
+    formularz.KluczFormularza = sekcja.isEmpty() ? NazwaSekcji(formularz, NowyNumerWBazie(*baza)) : sekcja;
+    ZapiszDoBazy(formularz, *baza, opis);
     dodane_.push_back({&formularz, baza.get(), opis});
     return true;
 }
@@ -46,8 +49,11 @@ bool TZapisFormularzy::UtrwalBazy() {
 
 bool TZapisFormularzy::UtrwalSpis() {
     TSpisDokumentow spis(katalog_);
-    for (const tDokument& dokument : utrwalone_)
-        dokument.Formularz->ZapiszWSpisie(spis, dokument.Opis);
+    for (const auto& [formularz, baza, opis] : utrwalone_) {
+        spis.Dopisz(*formularz, opis);
+        if (const tProcDokumentu procedura = ProcPoZapisie().Znajdz(formularz->NazwaProcPoZapisie))
+            procedura(*formularz, spis);
+    }
     return spis.ZapiszAlboPorzuc();
 }
 
@@ -68,8 +74,8 @@ void TZapisFormularzy::Zakoncz() {
         formularz->UstawOpis(opis);
         formularz->ZBazy = true;
         formularz->Dane().Zmieniony = false;
-        for (TCustomFormul* inny : formularz->ZbierzPodobne()) {
-            if (inny->Wczytaj(opis, formularz->KluczFormularza, formularz->DajKatalog()))
+        for (TFormularz* inny : PodobneDokumenty(*formularz)) {
+            if (WczytajDokument(*inny, opis, formularz->KluczFormularza, formularz->DajKatalog()))
                 inny->SprawdzCaly();
         }
     }
@@ -83,4 +89,15 @@ void TZapisFormularzy::Niezapisane() const {
 
 void TZapisFormularzy::Blad(const QString& opis) {
     bledy_.Zglos(TekstBleduBazy(opis));
+}
+
+bool ZapiszDokument(TFormularz& formularz, int rok, int miesiac, const QString& opis, const QString& sekcja,
+                    const QString& katalog) {
+    TZapisFormularzy zapis(katalog, rok, miesiac);
+    if (!zapis.Dodaj(formularz, opis, sekcja) || !zapis.UtrwalBazy() || !zapis.UtrwalSpis() || !zapis.UtrwalNotatki()) {
+        zapis.Niezapisane();
+        return false;
+    }
+    zapis.Zakoncz();
+    return true;
 }

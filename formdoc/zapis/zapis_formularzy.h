@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class TCustomFormul;
+class TFormularz;
 
 /// One save of documents into one folder, in the order of these methods. Each file is written once, however many
 /// of the documents it holds. A step that answers false tells the person nothing yet: Niezapisane does that once
@@ -19,7 +19,7 @@ public:
     TZapisFormularzy(const QString& katalog, int rok, int miesiac);
 
     /// Puts the document into its base, in memory. An empty section gives it a new one.
-    bool Dodaj(TCustomFormul& formularz, const QString& opis, const QString& sekcja);
+    bool Dodaj(TFormularz& formularz, const QString& opis, const QString& sekcja);
 
     /// Writes the bases of the documents added since the last call.
     bool UtrwalBazy();
@@ -35,7 +35,7 @@ public:
 
 private:
     struct tDokument {
-        TCustomFormul* Formularz = nullptr;
+        TFormularz* Formularz = nullptr;
         tBaza* Baza = nullptr;
         QString Opis;
     };
@@ -50,3 +50,8 @@ private:
     std::vector<tDokument> dodane_;
     std::vector<tDokument> utrwalone_;
 };
+
+/// One document alone, into the folder; an empty section saves it as a new one. True only when all of it is on the
+/// disk, else the person has been told.
+bool ZapiszDokument(TFormularz& formularz, int rok, int miesiac, const QString& opis, const QString& sekcja,
+                    const QString& katalog);

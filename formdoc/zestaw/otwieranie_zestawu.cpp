@@ -3,6 +3,7 @@
 #include "arvlib/core/ini_file.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "platform/message_box.h"
 

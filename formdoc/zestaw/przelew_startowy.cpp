@@ -4,6 +4,7 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 
 namespace {
 

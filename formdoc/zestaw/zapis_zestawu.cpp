@@ -11,14 +11,15 @@ namespace {
 /// Yearly forms are all dated in January.
 constexpr int miesiacZapisu = 1;
 
-bool Dodaj(TZapisFormularzy& zapis, TCustomFormul& dokument) {
+bool Dodaj(TZapisFormularzy& zapis, TFormularz& dokument) {
     return zapis.Dodaj(dokument, dokument.DajOpis(), dokument.KluczFormularza);
 }
 
 } // namespace
 
-bool ZapiszFormularzIZestaw(TCustomFormul* dokument) {
-    if (!JestFormularz(dokument))
+bool ZapiszFormularzIZestaw(TCustomFormul* wskazany) {
+    TFormularz* dokument = ZywyFormularz(wskazany);
+    if (!dokument)
         return false;
     const TZestawFormul* zestaw = ZestawFormularza(dokument);
     if (zestaw && zestaw->Glowny())

@@ -7,6 +7,7 @@
 #include "arvlib/core/teksty.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "platform/message_box.h"
 
 namespace {

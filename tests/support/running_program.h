@@ -3,6 +3,7 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/dokument/zatwierdzanie.h"
 #include "formdoc/program/srodowisko.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/zestaw/otwieranie_zestawu.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "tests/support/sandbox.h"

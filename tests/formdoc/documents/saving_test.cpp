@@ -2,6 +2,8 @@
 
 #include "arvlib/core/baza.h"
 #include "formdoc/program/listy_procedur.h"
+#include "formdoc/zapis/dokument_w_bazie.h"
+#include "formdoc/zapis/zapis_formularzy.h"
 #include "formdoc/zestaw/zapis_zestawu.h"
 #include "platform/clock.h"
 #include "tests/support/file_faults.h"
@@ -17,7 +19,7 @@ namespace {
 class Saving : public FixtureProgram {
 protected:
     static QString Year() { return KatalogRoku(podatnikDomyslny, rokPodatkowy, true); }
-    static bool Save(TFormularz& form) { return form.Zapisz(rokPodatkowy, 1, "about", form.KluczFormularza, Year()); }
+    static bool Save(TFormularz& form) { return ZapiszDokument(form, rokPodatkowy, 1, "about", form.KluczFormularza, Year()); }
     static TFormularz& Read(const QString& module, const QString& key) {
         return *WczytajFormularz(module, key, podatnikDomyslny, rokPodatkowy);
     }
@@ -120,7 +122,7 @@ TEST_F(Saving, ADeletionThatMissesTheBaseFailsAndLeavesTheIndex) {
     TFormularz& form = Read("F_OLDER", "doc");
     ASSERT_TRUE(Save(form));
     const FileHook fullDisk = FailEvery(FileStep::Write, ENOSPC, "older.fri");
-    EXPECT_FALSE(form.UsunZBazy("doc", Year()));
+    EXPECT_FALSE(UsunZBazy(form, "doc", Year()));
     EXPECT_TRUE(folder.Read(YearFile("daneform.fri")).contains("doc=about"));
 }
 
@@ -199,12 +201,12 @@ TEST_F(Saving, NothingOldSurvivesASaveOrADeletion) {
     ZatwierdzTekst(form, IdPola(2, 1), "2+2");
     ASSERT_TRUE(Save(form));
     QString description;
-    EXPECT_TRUE(form.UsunZBazy(key, Year(), &description));
+    EXPECT_TRUE(UsunZBazy(form, key, Year(), &description));
     EXPECT_EQ(description, "about");
     EXPECT_FALSE(folder.Read(YearFile("older.fri")).contains(key.toLatin1()));
     EXPECT_FALSE(folder.Read(YearFile("daneform.fri")).contains("OLDER="));
     EXPECT_FALSE(folder.Read(YearFile("daneform.fri")).contains(key.toLatin1()));
-    EXPECT_FALSE(form.UsunZBazy(key, Year()));
+    EXPECT_FALSE(UsunZBazy(form, key, Year()));
 }
 
 TEST_F(Saving, AnOlderBaseWithFieldsByNameGoesOnlyOnceItIsTakenOver) {

@@ -2,6 +2,7 @@
 
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/zestaw/otwieranie_zestawu.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 

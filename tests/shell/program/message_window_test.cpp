@@ -1,4 +1,5 @@
 #include "formdoc/dokument/formularze.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/zestaw/zestaw_formul.h"
