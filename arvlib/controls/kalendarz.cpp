@@ -3,6 +3,7 @@
 #include "arvlib/controls/okna.h"
 #include "platform/clock.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -33,6 +34,10 @@ QCalendarWidget* DniMiesiaca(QWidget* rodzic) {
     dni->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dni->setDateEditEnabled(false);
     dni->setGridVisible(true);
+    // Where the desktop's font makes the rows taller than the calendar, a pressed day would scroll its row up
+    // before the release, which then took the day a week later.
+    if (auto* tabela = dni->findChild<QAbstractItemView*>())
+        tabela->setAutoScroll(false);
     return dni;
 }
 

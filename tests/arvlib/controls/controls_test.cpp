@@ -10,12 +10,15 @@
 #include "tests/support/printers.h"
 #include "tests/support/sandbox.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +83,36 @@ TEST(Calendar, KeepsTheDayWithinTheChosenMonth) {
     WhenOpened<TKalendarz>([](TKalendarz& dialog) { EXPECT_EQ(dialog.DajDate(), platform::Today()); });
     EXPECT_FALSE(WybierzDate(date));
     EXPECT_FALSE(date.isValid());
+}
+
+TEST(Calendar, TakesTheDayUnderThePointerInEveryRowAtEverySize) {
+    QDate date(2001, 2, 26);
+    WhenOpened<TKalendarz>([](TKalendarz& dialog) {
+        auto* days = dialog.findChild<QTableView*>();
+        ASSERT_TRUE(days);
+        for (const int points : {7, 9, 12, 16}) {
+            QFont font = dialog.font();
+            font.setPointSize(points);
+            dialog.setFont(font);
+            QApplication::processEvents();
+            // Where the desktop's fonts make the rows taller than the calendar was given.
+            auto* calendar = dialog.findChild<QCalendarWidget*>();
+            calendar->setFixedHeight(calendar->height() * 3 / 4);
+            QApplication::processEvents();
+            // The rows below the week names; the last one is mostly the next month's.
+            for (int row = 1; row < days->model()->rowCount(); ++row) {
+                dialog.UstawDate({2001, 2, 1});
+                const QModelIndex cell = days->model()->index(row, 3);
+                const int day = cell.data().toInt();
+                const QPoint middle = days->visualRect(cell).center();
+                QTest::mousePress(days->viewport(), Qt::LeftButton, {}, middle);
+                QTest::mouseRelease(days->viewport(), Qt::LeftButton, {}, middle);
+                EXPECT_EQ(dialog.DajDate().day(), day) << points << " points, row " << row;
+            }
+        }
+        dialog.reject();
+    });
+    EXPECT_FALSE(WybierzDate(date));
 }
 
 TEST(Magnifier, FollowsTheMouseAndScrollsAtTheEdge) {
