@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -48,6 +49,20 @@ int NumerOtwartegoZestawu() {
         zestaw = ListaZestawow().value(0);
     return zestaw ? NumerZestawu(*zestaw) : 0;
 }
+
+/// A list that opens over its box, with the current set under the pointer, stands elsewhere each time, and the
+/// release of the click that opened it picks whatever row came under the pointer.
+class TListaPodPolem : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint wskazowka, const QStyleOption* opcja, const QWidget* kontrolka,
+                  QStyleHintReturn* zwrot) const override {
+        if (wskazowka == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(wskazowka, opcja, kontrolka, zwrot);
+    }
+};
 
 } // namespace
 
@@ -87,6 +102,9 @@ Tform_otworz::Tform_otworz(QWidget* oknoGlowne)
 
 QLayout* Tform_otworz::ZbudujPasekZestawu() {
     spisZestawow_->setObjectName("spis_Zestawow");
+    auto* styl = new TListaPodPolem(spisZestawow_->style()->name());
+    styl->setParent(spisZestawow_);
+    spisZestawow_->setStyle(styl);
     for (int numer = 1; numer <= iloscZestawow; ++numer)
         spisZestawow_->addItem(NazwaZestawu(numer));
 

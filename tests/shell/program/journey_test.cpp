@@ -6,12 +6,14 @@
 #include "tests/support/file_faults.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <utility>
 
@@ -257,4 +259,26 @@ TEST_F(Desktop, TheWindowMenuArrangesAndListsAnyChildWindows) {
     PressKey(Qt::Key_1);
     EXPECT_FALSE(first->isMinimized());
     EXPECT_EQ(area->currentSubWindow(), first);
+}
+
+TEST_F(Desktop, TheListOfSetsDropsBelowItsBoxAndTakesTheRowClicked) {
+    ASSERT_TRUE(Start());
+    auto& sets = Get<QComboBox>("spis_Zestawow");
+    const int boxBottom = sets.mapToGlobal(sets.rect().bottomLeft()).y();
+    QRect first;
+    for (const int current : {0, 2, 4}) {
+        sets.setCurrentIndex(current);
+        sets.showPopup();
+        QAbstractItemView& rows = *sets.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rows.window()));
+        const QRect list = rows.window()->geometry();
+        EXPECT_GE(list.top(), boxBottom) << current;
+        if (first.isNull())
+            first = list;
+        EXPECT_EQ(list, first) << "the rows stand still, whichever set is current";
+
+        const QModelIndex chosen = rows.model()->index(3, 0);
+        QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualRect(chosen).center());
+        EXPECT_EQ(sets.currentIndex(), 3);
+    }
 }
