@@ -73,7 +73,7 @@ void TPoleceniaOkna::DodajPoleceniaPol() {
     menu_->addSeparator();
 
     if (okno_.Dokument()->MaPomoc())
-        Dodaj({"PomocDlaFormul", "Pomoc dla formularza  (F1)", "Opis wypełniania formularza.", 0, "pomoc"}, {},
+        Dodaj({"PomocDlaFormul", "Pomoc dla formularza\tF1", "Opis wypełniania formularza.", 0, "pomoc"}, {},
               [this] { PokazPomocPola(okno_.Edycja()); });
 
     if (okno_.Dokument()->MaPlansze())

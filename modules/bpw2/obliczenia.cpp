@@ -107,7 +107,7 @@ private:
         if (pole == zleceniodawca.Pierwsza && brakuje())
             uwaga("Brak nazwy zleceniodawcy !");
         if (pole == poleDaty && brakuje())
-            uwaga("Brak daty wpłaty / przelewy !");
+            uwaga("Brak daty wpłaty / przelewu !");
     }
 };
 

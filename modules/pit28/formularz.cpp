@@ -88,7 +88,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
                        {47, RekordyPitD({55, 57, 58})},
                        {72, {{"F_PITO", 46}}},
                        {76, RekordyPitD({97, 99, 100})}},
-        .MapaPomocy = {"nPl=f_pit28.hta", "index=f_pit28.htm", "84=p28p84"},
+        .MapaPomocy = {"nPl=f_pit28.hta", "index=f_pit28.htm", "4=dane", "84=p28p84"},
 
         .Zalaczniki = Zalaczniki(),
         .Zaleznosci = Zaleznosci(),

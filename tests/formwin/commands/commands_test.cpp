@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
@@ -269,3 +270,19 @@ TEST_F(Commands, TextChoiceSearchesItsTreeAndKeepsTheChoice) {
 }
 
 } // namespace
+
+TEST_F(Commands, AKeyStandsInTheShortcutColumnAndNotInTheName) {
+    const FormDriver form = OpenForm();
+    for (const QAction* item : form.Window().findChildren<QAction*>()) {
+        const QString name = item->text().section('\t', 0, 0);
+        EXPECT_FALSE(name.contains(QRegularExpression(R"(\((F\d+|Ctrl\+.*)\))"))) << name.toStdString();
+    }
+    EXPECT_EQ(form.Window().findChild<QAction*>("PomocDlaFormul")->text().section('\t', 1), "F1");
+}
+
+TEST_F(Commands, TheYearOfARetainerReturnHasItsHelp) {
+    const FormDriver form = OpenForm("F_PIT28", "PIT282000_z1");
+    form.Click(4);
+    EXPECT_TRUE(form.Part("button_data").isVisible());
+    EXPECT_TRUE(form.Part("button_pomoc").isVisible());
+}
