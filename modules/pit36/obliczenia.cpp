@@ -187,8 +187,8 @@ private:
         case 179: return DochodDoOpodatkowania();
         case 182: return podstawaOpodatkowania(179);
         case 183: return ObliczonyPodatek();
-        case 185: return PodatekZagraniczny(385, 395, 90);
-        case 186: return PodatekZagraniczny(386, 396, 132);
+        case 185: return PodatekZagraniczny(385, 395);
+        case 186: return PodatekZagraniczny(386, 396);
         case 187: return wynik(nieujemna(suma({183, 184}) - suma({185, 186})));
         case 188: return skladkaZdrowotna(Podatnik, odPodatku);
         case 189: return skladkaZdrowotna(Malzonek, odPodatku);
@@ -334,9 +334,11 @@ private:
         return kwota(182) * procent / 100;
     }
 
-    /// No more than the part of the Polish tax that falls on the foreign income.
-    void PodatekZagraniczny(int dochodZagraniczny, int zaplacony, int dochod) {
-        const Real limit = kwota(dochod) != 0 ? kwota(183) * kwota(dochodZagraniczny) / kwota(dochod) : 0;
+    /// No more than the part of the Polish tax that falls on the foreign income. The tax of 183 is that of all
+    /// the income in its base: both spouses' and their children's, less what is exempt.
+    void PodatekZagraniczny(int dochodZagraniczny, int zaplacony) {
+        const Real dochody = suma({90, 134, 132, 135}) - suma({138, 139});
+        const Real limit = dochody > 0 ? kwota(183) * kwota(dochodZagraniczny) / dochody : 0;
         wynikBezZera(std::min(limit, kwota(zaplacony)));
     }
 };
