@@ -253,10 +253,13 @@ private:
         Odliczenie(wydatek, limitSzkolWyzszych);
     }
 
+    /// The limit is a student's own; only two parents paying for their student share one.
     void SzkolyWyzszeMalzonka(Real wydatek) {
         if (wydatek <= 0)
             return wynikBezZera(0);
-        ResztaLimitu(wydatek, limitSzkolWyzszych, "podatnika (rodzica,opiekuna)");
+        if (kwota(184) != 0 && kwota(185) != 0)
+            return ResztaLimitu(wydatek, limitSzkolWyzszych, "podatnika (rodzica,opiekuna)");
+        Odliczenie(wydatek, limitSzkolWyzszych);
     }
 
     void SprawdzOdliczeniaMalzonka() {
