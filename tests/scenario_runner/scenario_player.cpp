@@ -2,6 +2,7 @@
 
 #include "arvlib/core/liczby.h"
 #include "formdoc/dokument/zatwierdzanie.h"
+#include "formdoc/obliczenia/rozmowa.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/zestaw/zapis_zestawu.h"
 #include "formdoc/zestaw/zestaw_formul.h"
@@ -209,4 +210,31 @@ void ScenarioPlayer::Message(const QString& arguments) {
 void ScenarioPlayer::NoMessage(const QString& arguments) {
     const QList<TRBledu> messages = MessagesOf(Set(), arguments);
     Require(messages.isEmpty(), "no message with " + Quoted(arguments), Listed(messages));
+}
+
+QStringList ScenarioPlayer::StoredValues() const {
+    QStringList lines;
+    for (const TFormularz* member : Set().DokumentyZestawu()) {
+        const tDaneFormul& values = member->Dane();
+        for (int sheet = 0; sheet < values.IloscStronic(); ++sheet) {
+            for (const tRekordWartosci& record : *values.DajStronice(sheet)) {
+                const TNrPola key = IdPola(record.Pole, sheet);
+                lines << QString("%1 %2.%3=").arg(member->DajAlias()).arg(sheet).arg(record.Pole) + record.Wartosc +
+                             '|' + values.DajWzor(key);
+            }
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+int ScenarioPlayer::PlaceInForm(const QString& arguments) const {
+    constexpr int placesOfAMember = 10000;
+    const Field field = ParseField(arguments);
+    const int member = static_cast<int>(Set().DokumentyZestawu().indexOf(&field.Document));
+    const TKolejnoscObliczen order = KolejnoscObliczen(field.Document);
+    int place = 0;
+    while (place < order.Dlugosc() && order[place] != field.Key.Pole)
+        ++place;
+    return member * placesOfAMember + (place < order.Dlugosc() ? place : order.Dlugosc() + field.Key.Pole);
 }

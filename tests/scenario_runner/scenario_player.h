@@ -24,6 +24,11 @@ public:
 
     void Take(const Step& step);
 
+    /// Every stored value of every member, as lines "ALIAS sheet.field=value|formula".
+    QStringList StoredValues() const;
+    /// Where a step's field stands in its member's order of calculation, members in the order of the set.
+    int PlaceInForm(const QString& arguments) const;
+
 private:
     struct Field;
 
