@@ -251,20 +251,20 @@ bool DrukarkaWolna() {
     return false;
 }
 
-bool WykonajWydruk(QWidget* rodzic, const QString& tytul, const QString& proponowanyPlik,
-                   const std::function<void()>& kartki) {
+tWynikWydruku WykonajWydruk(QWidget* rodzic, const QString& tytul, const QString& proponowanyPlik,
+                            const std::function<void()>& kartki) {
     if (!DrukarkaWolna())
-        return false;
+        return tWynikWydruku::Nieudany;
     try {
         if (!Printer().ZacznijWydruk(rodzic, tytul, proponowanyPlik))
-            return false;
+            return tWynikWydruku::Odwolano;
         kartki();
         Printer().ZakonczWydruk();
-        return !Printer().Aborted();
+        return Printer().Aborted() ? tWynikWydruku::Nieudany : tWynikWydruku::Wydrukowano;
     } catch (const EPrinter& blad) {
         Printer().Abort();
         Printer().ZakonczWydruk();
         platform::ShowError(blad.Tekst());
-        return false;
+        return tWynikWydruku::Nieudany;
     }
 }

@@ -97,7 +97,12 @@ bool PrinterAbortProc();
 /// False, after a warning, while another print-out is under way.
 bool DrukarkaWolna();
 
+enum class tWynikWydruku {
+    Wydrukowano,
+    Odwolano, ///< the person gave no file name, so nothing began
+    Nieudany, ///< failed or aborted
+};
+
 /// Runs `kartki` inside a print-out and ends it whatever happens. A failure is shown to the person.
-/// True when all was printed.
-bool WykonajWydruk(QWidget* rodzic, const QString& tytul, const QString& proponowanyPlik,
-                   const std::function<void()>& kartki);
+tWynikWydruku WykonajWydruk(QWidget* rodzic, const QString& tytul, const QString& proponowanyPlik,
+                            const std::function<void()>& kartki);

@@ -48,10 +48,10 @@ tFlagiDruku FlagiDrukarki(tFlagiDruku flagi, int rozdzielczosc, tOpcjeSterownika
         .setFlag(tFlagaDruku::ZnakPoZnaku, sterownik.testFlag(tOpcjaSterownika::PostScript));
 }
 
-tPrzebiegi UlozPrzebiegi(int odStrony, int doStrony, TParamWydruku parametry) {
+tPrzebiegi UlozPrzebiegi(int odStrony, int doStrony, TParamWydruku parametry, bool doPliku) {
     tPrzebiegi przebiegi;
     for (int strona = odStrony; strona <= std::max(odStrony, doStrony); ++strona) {
-        const bool naOdwrocie = parametry.testFlag(pwNajpierwNiepar) && strona % 2 == 0;
+        const bool naOdwrocie = parametry.testFlag(pwNajpierwNiepar) && !doPliku && strona % 2 == 0;
         (naOdwrocie ? przebiegi.Drugi : przebiegi.Pierwszy) << strona;
     }
     if (parametry.testFlag(pwParzysteOdwrotnie))

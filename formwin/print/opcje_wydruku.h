@@ -96,10 +96,11 @@ tFlagiDruku FlagiWarstw(const tUstawieniaWydruku& ustawienia);
 /// Fits the flags to a printer of that many dots per inch.
 tFlagiDruku FlagiDrukarki(tFlagiDruku flagi, int rozdzielczosc, tOpcjeSterownika sterownik);
 
-/// The pages of a job in printing order. The sheets are turned over between the two passes.
+/// The pages of a job in printing order. The sheets are turned over between the two passes; a file has no sheets, so
+/// it gets its pages in their order.
 struct tPrzebiegi {
     QList<int> Pierwszy;
     QList<int> Drugi;
 };
 
-tPrzebiegi UlozPrzebiegi(int odStrony, int doStrony, TParamWydruku parametry);
+tPrzebiegi UlozPrzebiegi(int odStrony, int doStrony, TParamWydruku parametry, bool doPliku = false);

@@ -12,29 +12,55 @@ double Mnoznik(Real procent) {
 /// The outer half of a page's frame lies beyond its extent.
 constexpr int zapasNaRamke = 3;
 
-/// What a page may reach beyond the paper's edge, as a form's own offsets make it do, without losing anything.
-constexpr double zapasPozaKartka = 5 * jednostekNaMilimetr;
+/// What rounding may add to a position.
+constexpr double dokladnosc = 0.01;
 
+QRectF ZRamka(const QRect& zasieg) {
+    return QRectF(zasieg) + (QMarginsF() + zapasNaRamke);
+}
+
+/// Pages that keep their proportions are centred in what they leave free.
 QTransform Dopasuj(const QRect& zawartosc, const QRectF& cel, bool zachowajProporcje) {
-    const QRect zasieg = zawartosc + (QMargins() + zapasNaRamke);
+    const QRectF zasieg = ZRamka(zawartosc);
     double skalaX = cel.width() / zasieg.width();
     double skalaY = cel.height() / zasieg.height();
     if (zachowajProporcje)
         skalaX = skalaY = std::min(skalaX, skalaY);
-    return QTransform::fromTranslate(cel.left(), cel.top())
+    const QPointF poczatek = cel.center() - QPointF(zasieg.width() * skalaX, zasieg.height() * skalaY) / 2;
+    return QTransform::fromTranslate(poczatek.x(), poczatek.y())
         .scale(skalaX, skalaY)
         .translate(-zasieg.left(), -zasieg.top());
 }
 
+/// Where each page's drawing lands on the paper.
+QList<QRectF> NaKartce(const tZawartoscKartki& zawartosc, const QTransform& polozenie) {
+    QList<QRectF> strony;
+    for (const tZawartoscKartki::Strona& strona : zawartosc.Strony) {
+        if (!strona.Zasieg.isEmpty()) // a form that does not say what its page takes
+            strony << polozenie.mapRect(ZRamka(strona.Zasieg));
+    }
+    return strony;
+}
+
+/// How far a span must move to lie within another; nothing when it cannot.
+std::optional<double> Przesuniecie(double od, double do_, double poleOd, double poleDo) {
+    if (do_ - od > poleDo - poleOd + dokladnosc)
+        return std::nullopt;
+    if (od < poleOd)
+        return poleOd - od;
+    return do_ > poleDo ? poleDo - do_ : 0;
+}
+
 } // namespace
 
-tKartka ZmierzKartke(const QPageLayout& papier, tMarginesy marginesy) {
+tKartka ZmierzKartke(const QPageLayout& papier, tMarginesy marginesy, bool doPliku) {
     const QRectF calosc(QPointF(), papier.fullRect(QPageLayout::Millimeter).size() * jednostekNaMilimetr);
     const QRectF wZasiegu = calosc - papier.margins(QPageLayout::Millimeter) * jednostekNaMilimetr;
     const QMarginsF zmierzone = papier.orientation() == QPageLayout::Landscape
                                     ? QMarginsF(marginesy.GornyMargines, 0, marginesy.DolnyMargines, 0)
                                     : QMarginsF(0, marginesy.GornyMargines, 0, marginesy.DolnyMargines);
-    return {calosc.size(), wZasiegu & (calosc - zmierzone * jednostekNaMilimetr)};
+    const QRectF pole = wZasiegu & (calosc - zmierzone * jednostekNaMilimetr);
+    return {calosc.size(), pole, doPliku ? pole & (calosc - (QMarginsF() + marginesPliku)) : pole};
 }
 
 tZawartoscKartki UlozStrone(const tStronaFormularza& strona) {
@@ -63,7 +89,7 @@ tZawartoscKartki UlozArkusz(const tStronaFormularza& pierwsza, const tStronaForm
 QTransform UmiescNaKartce(const tZawartoscKartki& zawartosc, const tKartka& kartka,
                           const tUstawieniaWydruku& ustawienia, const tKorektaStrony& korekta) {
     if (ustawienia.Opcja(pwDopasujDoKartki))
-        return Dopasuj(zawartosc.Zasieg, kartka.PoleDruku, ustawienia.Opcja(pwZachowajProp));
+        return Dopasuj(zawartosc.Zasieg, kartka.PoleDopasowania, ustawienia.Opcja(pwZachowajProp));
 
     const QPoint margines = ustawienia.Opcja(pwUsunMarg) ? QPoint() : zawartosc.Margines;
     const QPoint poczatek = margines + korekta.Przesuniecie * jednostekNaMilimetr;
@@ -73,8 +99,20 @@ QTransform UmiescNaKartce(const tZawartoscKartki& zawartosc, const tKartka& kart
 }
 
 bool StronaPozaKartka(const tZawartoscKartki& zawartosc, const tKartka& kartka, const QTransform& polozenie) {
-    const QRectF papier = QRectF(QPointF(), kartka.Rozmiar) + (QMarginsF() + zapasPozaKartka);
-    return std::ranges::any_of(zawartosc.Strony, [&](const tZawartoscKartki::Strona& strona) {
-        return !papier.contains(polozenie.mapRect(QRectF(strona.Zasieg)));
-    });
+    const QRectF pole = kartka.PoleDruku + (QMarginsF() + dokladnosc);
+    return std::ranges::any_of(NaKartce(zawartosc, polozenie),
+                               [&pole](const QRectF& strona) { return !pole.contains(strona); });
+}
+
+std::optional<QTransform> PrzesunNaKartke(const tZawartoscKartki& zawartosc, const tKartka& kartka,
+                                          const QTransform& polozenie) {
+    QRectF strony;
+    for (const QRectF& strona : NaKartce(zawartosc, polozenie))
+        strony |= strona;
+    const QRectF& pole = kartka.PoleDruku;
+    const std::optional<double> wPoziomie = Przesuniecie(strony.left(), strony.right(), pole.left(), pole.right());
+    const std::optional<double> wPionie = Przesuniecie(strony.top(), strony.bottom(), pole.top(), pole.bottom());
+    if (!wPoziomie || !wPionie)
+        return std::nullopt;
+    return polozenie * QTransform::fromTranslate(*wPoziomie, *wPionie);
 }

@@ -7,18 +7,24 @@
 #include <QRect>
 #include <QTransform>
 
+#include <optional>
+
 // Where pages land on the paper. Everything is in tenths of a millimetre, from the paper's top left corner.
 
 inline constexpr int jednostekNaMilimetr = 10;
 inline constexpr int jednostekNaCal = 254;
 
+/// A file is printed later, on a printer that cannot reach the paper's edges: pages fitted into it keep this far away.
+inline constexpr int marginesPliku = 5 * jednostekNaMilimetr;
+
 struct tKartka {
     QSizeF Rozmiar;
-    QRectF PoleDruku; ///< what the printer can reach
+    QRectF PoleDruku;       ///< what the printer can reach
+    QRectF PoleDopasowania; ///< what fitted pages fill
 };
 
 /// The measured margins lie at the form's top and bottom, which on a landscape sheet are its left and right.
-tKartka ZmierzKartke(const QPageLayout& papier, tMarginesy marginesy = {});
+tKartka ZmierzKartke(const QPageLayout& papier, tMarginesy marginesy = {}, bool doPliku = false);
 
 /// One page as its form describes it.
 struct tStronaFormularza {
@@ -51,5 +57,10 @@ tZawartoscKartki UlozArkusz(const tStronaFormularza& pierwsza, const tStronaForm
 QTransform UmiescNaKartce(const tZawartoscKartki& zawartosc, const tKartka& kartka,
                           const tUstawieniaWydruku& ustawienia, const tKorektaStrony& korekta);
 
-/// True when a page of the content, placed so, would not come onto the paper whole.
+/// True when a page of the content, placed so, would not come whole into the printable area.
 bool StronaPozaKartka(const tZawartoscKartki& zawartosc, const tKartka& kartka, const QTransform& polozenie);
+
+/// The placement moved by as little as brings every page into the printable area. Empty when the pages, at the size
+/// they have, take more room than the area has.
+std::optional<QTransform> PrzesunNaKartke(const tZawartoscKartki& zawartosc, const tKartka& kartka,
+                                          const QTransform& polozenie);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formwin/print/drukarka.h"
 #include "formwin/print/opcje_wydruku.h"
 #include "formwin/print/pamiec_ustawien.h"
 #include "formwin/print/strony_formularza.h"
@@ -18,6 +19,14 @@ enum class tParametrWydruku {
     PrzesWDol,
     PrzesWPrawo,
     IlKopii,
+};
+
+/// How the pages of one print-out are put on the paper, when the person was asked because some would not come whole
+/// into the printable area. The settings stay as they are.
+enum class tUlozenie {
+    JakUstawiono,
+    Przesuniete, ///< each sheet by as little as brings its pages in
+    Dopasowane,  ///< keeping their proportions, and two pages on a landscape sheet
 };
 
 /// Prints one document: holds the settings of its form for the chosen printer, draws the preview and runs the job.
@@ -68,15 +77,16 @@ public:
     void WczytajUstawienia();
     void ZapiszUstawienia();
 
-    /// The range's first sheet, as large as the area allows.
+    /// The range's first sheet, as large as the area allows, as it prints when the person is not asked. Where a page
+    /// would not come whole into the printable area, the preview says so.
     void RysujPodglad(QPainter& painter, const QRectF& obszar);
 
-    /// Two pages to a sheet, at their own size or by scale, may need a larger sheet than the printer's: then this
-    /// says so, else it is empty.
-    QString ZaMalaKartka();
+    /// Where a page of the range would not come whole into the printable area, asks whether to move the pages, fit
+    /// them or print them as they are. Empty when the person called the print-out off.
+    std::optional<tUlozenie> ZapytajOUlozenie();
 
-    /// True when the whole range was printed. The person is told of a failure, and of a sheet too small for it.
-    bool Drukuj(QWidget* rodzic);
+    /// The person is told of a failure.
+    tWynikWydruku Drukuj(QWidget* rodzic, tUlozenie ulozenie = tUlozenie::JakUstawiono);
 
 signals:
     /// A setting changed.
@@ -94,10 +104,11 @@ private:
     void ZapiszKorekte();
     void Zmieniono();
 
-    tKartkaWydruku PrzygotujKartke(int strona) const;
+    tKartkaWydruku PrzygotujKartke(int strona, tUlozenie ulozenie = tUlozenie::JakUstawiono) const;
     void RysujStrone(QPainter& painter, const tKartkaWydruku& kartka, tFlagiDruku flagi) const;
-    void DrukujPrzebieg(const QList<int>& strony, Tform_TrwaWydruk& postep);
-    void DrukujStrone(int strona);
+    tPrzebiegi Przebiegi() const;
+    void DrukujPrzebieg(const QList<int>& strony, tUlozenie ulozenie, Tform_TrwaWydruk& postep);
+    void DrukujStrone(int strona, tUlozenie ulozenie);
 
     tStronyFormularza strony_;
     tPamiecUstawien pamiec_;

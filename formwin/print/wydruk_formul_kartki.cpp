@@ -18,22 +18,45 @@ struct TWydrukFormul::tKartkaWydruku {
 
 namespace {
 
+/// Across the sheet's top, in the preview's own letters.
+void RysujUwage(QPainter& painter, const QRectF& kartka) {
+    constexpr int odstep = 4;
+    const QRectF pole = kartka - (QMarginsF() + odstep);
+    const int flagi = Qt::AlignCenter | Qt::TextWordWrap;
+    const QString uwaga = "Strony nie zmieszczą się całe w polu wydruku. Przed drukowaniem program zapyta, co zrobić.";
+    const QRectF tekst = painter.boundingRect(pole, flagi, uwaga);
+    const QRectF tlo(pole.left(), pole.top(), pole.width(), tekst.height() + 2 * odstep);
+    painter.fillRect(tlo, QColor(255, 255, 200));
+    painter.setPen(Qt::red);
+    painter.drawRect(tlo);
+    painter.drawText(tlo, flagi, uwaga);
+}
+
 QString ProponowanyPlik(QString nazwaFormularza) {
     return nazwaFormularza.replace(QRegularExpression("[/\\\\]"), "-") + ".pdf";
 }
 
 } // namespace
 
-TWydrukFormul::tKartkaWydruku TWydrukFormul::PrzygotujKartke(int strona) const {
+TWydrukFormul::tKartkaWydruku TWydrukFormul::PrzygotujKartke(int strona, tUlozenie ulozenie) const {
     const bool wlasnaKorekta = strona != odStrony_ && Opcja(pwKazdaStronaOsobno);
     const tKorektaStrony korekta = wlasnaKorekta ? pamiec_.WczytajKorekte(ustawienia_, strona) : korekta_;
     const bool wybranoDlaTej = ustawienia_.OrientacjaOsobno() && strona == odStrony_;
+    tUstawieniaWydruku ustawienia = ustawienia_;
+    if (ulozenie == tUlozenie::Dopasowane)
+        ustawienia.Parametry =
+            UzgodnijParametry(ustawienia.Parametry | pwDopasujDoKartki | pwZachowajProp, ustawienia.Parametry);
 
     tKartkaWydruku kartka;
     kartka.Poziomo = korekta.Poziomo.value_or(Opcja(pwPoziomo) != (!wybranoDlaTej && strony_.Obrocona(strona)));
-    kartka.Kartka = ZmierzKartke(Printer().Papier(kartka.Poziomo), ustawienia_.Marginesy);
+    if (ulozenie == tUlozenie::Dopasowane && Opcja(pwDwieStrony))
+        kartka.Poziomo = true;
+    kartka.Kartka = ZmierzKartke(Printer().Papier(kartka.Poziomo), ustawienia.Marginesy, Printer().Device().JestPdf());
     kartka.Zawartosc = strony_.Zawartosc(strona, Opcja(pwDwieStrony), korekta);
-    kartka.Polozenie = UmiescNaKartce(kartka.Zawartosc, kartka.Kartka, ustawienia_, korekta);
+    kartka.Polozenie = UmiescNaKartce(kartka.Zawartosc, kartka.Kartka, ustawienia, korekta);
+    if (ulozenie == tUlozenie::Przesuniete)
+        kartka.Polozenie =
+            PrzesunNaKartke(kartka.Zawartosc, kartka.Kartka, kartka.Polozenie).value_or(kartka.Polozenie);
     return kartka;
 }
 
@@ -69,29 +92,58 @@ void TWydrukFormul::RysujPodglad(QPainter& painter, const QRectF& obszar) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(kartka.Kartka.PoleDruku);
     painter.restore();
+
+    if (StronaPozaKartka(kartka.Zawartosc, kartka.Kartka, kartka.Polozenie))
+        RysujUwage(painter, QRectF(obszar.center() - papier.center() * skala, papier.size() * skala));
 }
 
-QString TWydrukFormul::ZaMalaKartka() {
-    if (!strony_ || !Opcja(pwDwieStrony) || Opcja(pwDopasujDoKartki))
-        return {};
+tPrzebiegi TWydrukFormul::Przebiegi() const {
+    return UlozPrzebiegi(odStrony_, doStrony_, ustawienia_.Parametry, Printer().Device().JestPdf());
+}
+
+std::optional<tUlozenie> TWydrukFormul::ZapytajOUlozenie() {
+    if (!strony_)
+        return tUlozenie::JakUstawiono;
     PrzelaczDrukarke();
-    const tPrzebiegi przebiegi = UlozPrzebiegi(odStrony_, doStrony_, ustawienia_.Parametry);
+    bool poza = false;
+    bool przesunac = true;
+    const tPrzebiegi przebiegi = Przebiegi();
     for (const int arkusz : przebiegi.Pierwszy + przebiegi.Drugi) {
         const tKartkaWydruku kartka = PrzygotujKartke(arkusz);
-        if (StronaPozaKartka(kartka.Zawartosc, kartka.Kartka, kartka.Polozenie))
-            return QString("Dwie strony razem %1 nie zmieszczą się na tej kartce: potrzebna jest większa.")
-                .arg(Opcja(pwWgSkali) ? "w tej skali" : "w oryginalnym rozmiarze");
+        if (StronaPozaKartka(kartka.Zawartosc, kartka.Kartka, kartka.Polozenie)) {
+            poza = true;
+            przesunac = przesunac && PrzesunNaKartke(kartka.Zawartosc, kartka.Kartka, kartka.Polozenie);
+        }
     }
-    return {};
+    if (!poza)
+        return tUlozenie::JakUstawiono;
+
+    const bool dwie = Opcja(pwDwieStrony);
+    const QString rozmiar = Opcja(pwWgSkali) ? "w tej skali" : "w oryginalnym rozmiarze";
+    QString pytanie;
+    if (przesunac) {
+        pytanie = "Część formularza wyjdzie poza pole wydruku i zostanie obcięta.\n\n"
+                  "Czy przesunąć strony tak, aby zmieściły się całe ?\n\n"
+                  "Tak: strony zostaną przesunięte tylko na tym wydruku.\n";
+    } else {
+        pytanie = (dwie ? QString("Dwie strony razem %1 nie zmieszczą się na tej kartce: potrzebna jest większa.")
+                        : QString("Strony %1 nie zmieszczą się w polu wydruku i zostaną obcięte."))
+                      .arg(rozmiar) +
+                  "\n\nCzy dopasować strony do kartki ?\n\n"
+                  "Tak: strony zostaną zmniejszone z zachowaniem proporcji" +
+                  (dwie ? ", na kartce ułożonej poziomo" : "") + ", tylko na tym wydruku.\n";
+    }
+    pytanie += "Nie: strony zostaną wydrukowane bez zmian, z obciętymi brzegami.";
+    switch (platform::ShowMessage({pytanie, platform::MessageKind::Question, platform::MessageButtons::YesNoCancel})) {
+    case platform::Answer::Yes: return przesunac ? tUlozenie::Przesuniete : tUlozenie::Dopasowane;
+    case platform::Answer::No: return tUlozenie::JakUstawiono;
+    default: return std::nullopt;
+    }
 }
 
-bool TWydrukFormul::Drukuj(QWidget* rodzic) {
+tWynikWydruku TWydrukFormul::Drukuj(QWidget* rodzic, tUlozenie ulozenie) {
     if (LiczbaStron() == 0 || Printer().Printing())
-        return false;
-    if (const QString zaMala = ZaMalaKartka(); !zaMala.isEmpty()) {
-        platform::ShowError(zaMala + "\n\nStrony można dopasować do kartki.");
-        return false;
-    }
+        return tWynikWydruku::Nieudany;
     PrzelaczDrukarke();
 
     const OknoModalne<Tform_TrwaWydruk> postep(rodzic, [this] {
@@ -102,32 +154,32 @@ bool TWydrukFormul::Drukuj(QWidget* rodzic) {
     postep->UstawTekst(Tform_TrwaWydruk::Tekst::Formularz, strony_.PelnaNazwa());
     postep->UstawTekst(Tform_TrwaWydruk::Tekst::Opis, OpisWydruku);
 
-    const tPrzebiegi przebiegi = UlozPrzebiegi(odStrony_, doStrony_, ustawienia_.Parametry);
-    const bool wydrukowano = WykonajWydruk(rodzic, OpisWydruku, ProponowanyPlik(strony_.PelnaNazwa()), [&] {
+    const tPrzebiegi przebiegi = Przebiegi();
+    const tWynikWydruku wynik = WykonajWydruk(rodzic, OpisWydruku, ProponowanyPlik(strony_.PelnaNazwa()), [&] {
         Printer().SetCopies(Printer().RobiKopie() ? ustawienia_.IlKopii : 1);
         postep->PokazPostep();
-        DrukujPrzebieg(przebiegi.Pierwszy, *postep);
-        if (Opcja(pwNajpierwNiepar) && !Printer().Aborted() &&
+        DrukujPrzebieg(przebiegi.Pierwszy, ulozenie, *postep);
+        if (!przebiegi.Drugi.isEmpty() && !Printer().Aborted() &&
             (przebiegi.Pierwszy.isEmpty() || postep->CzekajNaOdwrocenie()))
-            DrukujPrzebieg(przebiegi.Drugi, *postep);
+            DrukujPrzebieg(przebiegi.Drugi, ulozenie, *postep);
     });
     postep->Zakoncz();
-    return wydrukowano;
+    return wynik;
 }
 
-void TWydrukFormul::DrukujPrzebieg(const QList<int>& strony, Tform_TrwaWydruk& postep) {
+void TWydrukFormul::DrukujPrzebieg(const QList<int>& strony, tUlozenie ulozenie, Tform_TrwaWydruk& postep) {
     for (const int strona : strony) {
         postep.UstawStrone(strona);
         if (!PrinterAbortProc())
             return;
-        DrukujStrone(strona);
+        DrukujStrone(strona, ulozenie);
     }
     if (PrinterAbortProc())
         Printer().EndDoc();
 }
 
-void TWydrukFormul::DrukujStrone(int strona) {
-    const tKartkaWydruku kartka = PrzygotujKartke(strona);
+void TWydrukFormul::DrukujStrone(int strona, tUlozenie ulozenie) {
+    const tKartkaWydruku kartka = PrzygotujKartke(strona, ulozenie);
     const tFlagiDruku flagi = FlagiDrukarki(FlagiWarstw(ustawienia_) | strony_.FlagiWygladu(),
                                             Printer().Rozdzielczosc(), ustawienia_.Sterownik);
     Printer().SetPoziomo(kartka.Poziomo);

@@ -5,7 +5,6 @@
 #include "formdoc/dokument/formularze.h"
 #include "formwin/print/okna/elementy.h"
 #include "formwin/print/okna/panel_wydruku.h"
-#include "platform/message_box.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -66,18 +65,21 @@ void TForm_WydrukFormul::Zastosuj() {
 void TForm_WydrukFormul::Drukuj() {
     if (!DrukarkaWolna())
         return;
-    if (const QString zaMala = wydruk_.ZaMalaKartka(); !zaMala.isEmpty()) {
-        if (!platform::AskYesNo(zaMala + "\n\nCzy dopasować strony do kartki ?"))
-            return;
-        wydruk_.UstawOpcje(pwDopasujDoKartki, true);
-    }
+    const std::optional<tUlozenie> ulozenie = wydruk_.ZapytajOUlozenie();
+    if (!ulozenie)
+        return;
     Zastosuj();
     drukuje_ = true;
     hide();
     UzywajFormularza(dokument_, true);
-    if (wydruk_.Drukuj(parentWidget()) && JestFormularz(dokument_))
+    const tWynikWydruku wynik = wydruk_.Drukuj(parentWidget(), *ulozenie);
+    if (wynik == tWynikWydruku::Wydrukowano && JestFormularz(dokument_))
         dokument_->UstawBylWydruk(true);
     UzywajFormularza(dokument_, false);
     drukuje_ = false;
-    accept();
+    // Without a file name nothing began, and the person comes back to the settings.
+    if (wynik == tWynikWydruku::Odwolano && JestFormularz(dokument_))
+        show();
+    else
+        accept();
 }

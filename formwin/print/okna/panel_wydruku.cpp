@@ -20,6 +20,16 @@ QLabel* Podpis(const QString& napis, QWidget* kontrolka) {
     return podpis;
 }
 
+/// A label whose text changes keeps one width, so that the dialog keeps its size.
+void RezerwujMiejsce(QLabel& podpis, const QStringList& napisy) {
+    int szerokosc = 0;
+    for (const QString& napis : napisy) {
+        podpis.setText(napis);
+        szerokosc = std::max(szerokosc, podpis.sizeHint().width());
+    }
+    podpis.setMinimumWidth(szerokosc);
+}
+
 QString OpisKorekty(const tKorektaStrony& korekta) {
     if (korekta.SkalaX == bezKorekty && korekta.SkalaY == bezKorekty)
         return "- bez korekty -";
@@ -102,9 +112,10 @@ QWidget* TPanelWydruku::GrupaRozmiaru() {
     UzaleznijOdOpcji(*korekta, wydruk_, pwDopasujDoKartki, true);
     SledzUstawienia(*korekta, wydruk_, [this, korekta] { korekta->setToolTip(OpisKorekty(wydruk_.Korekta())); });
 
-    return Grupa("Rozmiar", {{Wybor("OryginalnyRozmiar_Component", "&Oryginaly rozmiar", pwOryginalnyRozmiar), korekta},
-                             {wgSkali, skala},
-                             {Wybor("DopasujDoKartki_Component", "&Dopasuj ->", pwDopasujDoKartki), proporcje}});
+    return Grupa("Rozmiar",
+                 {{Wybor("OryginalnyRozmiar_Component", "&Oryginalny rozmiar", pwOryginalnyRozmiar), korekta},
+                  {wgSkali, skala},
+                  {Wybor("DopasujDoKartki_Component", "&Dopasuj ->", pwDopasujDoKartki), proporcje}});
 }
 
 QWidget* TPanelWydruku::GrupaUkladu() {
@@ -119,17 +130,21 @@ QWidget* TPanelWydruku::GrupaPrzesuniec() {
     QSpinBox* wDol = Licznik("PrzesWDol_Component", tParametrWydruku::PrzesWDol, przyrostekMm);
     QLabel* podpisPrawo = Podpis({}, wPrawo);
     QLabel* podpisDol = Podpis({}, wDol);
-    SledzUstawienia(*podpisPrawo, wydruk_, [this, podpisPrawo, podpisDol] {
+    const QStringList prawo{"lewy marg&ines :", "Przesunięcie: (-) lewo, (+) prawo:"};
+    const QStringList dol{"&górny margines :", "Przesunięcie: (-) góra, (+) dół:"};
+    RezerwujMiejsce(*podpisPrawo, prawo + dol);
+    RezerwujMiejsce(*podpisDol, prawo + dol);
+    SledzUstawienia(*podpisPrawo, wydruk_, [this, podpisPrawo, podpisDol, prawo, dol] {
         const bool odBrzegu = wydruk_.Opcja(pwUsunMarg);
-        podpisPrawo->setText(odBrzegu ? "lewy marg&ines :" : "Przesunięcie: (-) lewo, (+) prawo:");
-        podpisDol->setText(odBrzegu ? "&górny margines :" : "Przesunięcie: (-) góra, (+) dół:");
+        podpisPrawo->setText(prawo[odBrzegu ? 0 : 1]);
+        podpisDol->setText(dol[odBrzegu ? 0 : 1]);
     });
     // Fitting fills the printable area whatever the shifts say.
     for (QWidget* przesuniecie : std::initializer_list<QWidget*>{wPrawo, wDol, podpisPrawo, podpisDol})
         UzaleznijOdOpcji(*przesuniecie, wydruk_, pwDopasujDoKartki, true);
     QCheckBox* usun = Kratka("UsunMargines", "Usuń or&yginalny lewy i górny margines", pwUsunMarg);
     UzaleznijOdOpcji(*usun, wydruk_, pwDopasujDoKartki, true);
-    QCheckBox* osobno = Kratka("KazdaStronaOsobno_Component", "Ustaw k&ażdą stronę osobo", pwKazdaStronaOsobno);
+    QCheckBox* osobno = Kratka("KazdaStronaOsobno_Component", "Ustaw k&ażdą stronę osobno", pwKazdaStronaOsobno);
     QCheckBox* orientacja = Kratka("OsobnoOrientacjaStrony", "Także orientację", pwOsobnoOrientacjaStrony);
     UzaleznijOdOpcji(*orientacja, wydruk_, pwKazdaStronaOsobno);
 

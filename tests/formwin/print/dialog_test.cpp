@@ -63,11 +63,11 @@ TEST_F(PrintDialogTest, EachControlSetsItsOwnOption) {
         {"Według skali:", pwWgSkali},
         {"Dopasuj ->", pwDopasujDoKartki},
         {"Zachowaj proporcje", pwZachowajProp},
-        {"Oryginaly rozmiar", pwOryginalnyRozmiar},
+        {"Oryginalny rozmiar", pwOryginalnyRozmiar},
         {"Poziomo", pwPoziomo},
         {"Pionowo", pwPoziomo},
         {"Dwie strony razem", pwDwieStrony},
-        {"Ustaw każdą stronę osobo", pwKazdaStronaOsobno},
+        {"Ustaw każdą stronę osobno", pwKazdaStronaOsobno},
         {"Także orientację", pwOsobnoOrientacjaStrony},
         {"Najpierw nieparzyste", pwNajpierwNiepar},
         {"Parzyste odwrotnie", pwParzysteOdwrotnie},
@@ -159,25 +159,62 @@ TEST_F(PrintDialogTest, TheSecondPageFollowsOnlyAnAppliedShift) {
     EXPECT_TRUE(Button(Dialog(), "Drukuj").isEnabled());
 }
 
-TEST_F(PrintDialogTest, TwoPagesAtTheirOwnSizeAreFittedToTheSheetOnlyWithConsent) {
+TEST_F(PrintDialogTest, TwoPagesAtTheirOwnSizeAreFittedToTheSheetOnlyWithConsentAndForThatPrintOnly) {
     Click("Dwie strony razem");
-    messages.WillAnswer(platform::Answer::No);
+    messages.WillAnswer(platform::Answer::Cancel);
     Click("Drukuj");
     ASSERT_EQ(messages.Texts.size(), 1);
-    EXPECT_THAT(messages.Texts[0].toStdString(), testing::EndsWith("Czy dopasować strony do kartki ?"));
-    EXPECT_TRUE(MaWydruk(document));
+    EXPECT_TRUE(messages.Texts[0].contains("\n\nCzy dopasować strony do kartki ?\n\n"));
+    EXPECT_TRUE(Dialog().isVisible());
     EXPECT_FALSE(document->BylWydruk());
     EXPECT_FALSE(QFileInfo::exists(pdfPath));
 
     messages.WillAnswer(platform::Answer::Yes);
     Click("Drukuj");
     EXPECT_TRUE(document->BylWydruk());
-    EXPECT_EQ(PagesOnSheets(PdfFile(pdfPath)), "1 23");
+    const PdfFile pdf(pdfPath);
+    EXPECT_EQ(PagesOnSheets(pdf), "1 23");
+    EXPECT_EQ(pdf.PageSize(1), QSize(297, 210)) << "proposed across the sheet";
+    // Page 3 lies 209 mm to the right of page 2, and both are 190 x 280 mm with a frame of 0,5 mm.
+    const QRectF ink = pdf.InkBox(2);
+    EXPECT_NEAR(ink.width() / ink.height(), 399.5 / 280.5, 0.01) << "in their proportions";
+
+    EXPECT_FALSE(Dialog().Wydruk().Opcja(pwDopasujDoKartki)) << "the form's settings stay as they were";
+    EXPECT_FALSE(Dialog().Wydruk().Opcja(pwPoziomo));
+}
+
+TEST_F(PrintDialogTest, WithoutAFileNameTheDialogComesBackAsItWas) {
+    Click("Według skali:");
+    Number("Skala_Component").setValue(80);
+    pdfPath.clear();
+    Click("Drukuj");
+    ASSERT_TRUE(MaWydruk(document));
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Number("Skala_Component").value(), 80);
+    EXPECT_FALSE(document->BylWydruk());
+
+    pdfPath = program.Path("wydruk.pdf");
+    Click("Drukuj");
+    EXPECT_FALSE(MaWydruk(document));
+    EXPECT_TRUE(document->BylWydruk());
+}
+
+TEST_F(PrintDialogTest, TickingAnOptionLeavesTheDialogsSize) {
+    Dialog().show();
+    const QSize size = Dialog().sizeHint();
+    for (QAbstractButton* option : Dialog().findChildren<QAbstractButton*>()) {
+        if (!option->isCheckable() || option->text().contains("Dopasuj"))
+            continue;
+        for (int twice = 0; twice < 2; ++twice) {
+            option->click();
+            EXPECT_EQ(Dialog().sizeHint(), size) << option->text().toStdString();
+        }
+    }
 }
 
 TEST_F(PrintDialogTest, FittingDisablesWhatItDoesNotHeed) {
     for (const bool fitted : {false, true, false}) {
-        Click(fitted ? "Dopasuj ->" : "Oryginaly rozmiar");
+        Click(fitted ? "Dopasuj ->" : "Oryginalny rozmiar");
         for (const char* name : {"PrzesWPrawo_Component", "PrzesWDol_Component", "btn_korekta"})
             EXPECT_EQ(Dialog().findChild<QWidget*>(name)->isEnabled(), !fitted) << name;
     }

@@ -112,16 +112,24 @@ TEST_F(PrintTest, ShiftScaleAndCorrectionMoveAValueAsArithmeticSays) {
     expectAt(QPointF(7 + onPage.x() * 0.6, 3 + onPage.y() * 0.4));
 }
 
-TEST_F(PrintTest, FittingFillsWhatThePrinterCanReach) {
+// A file is printed later on a printer that cannot reach the paper's edges, so fitted pages keep 5 mm from them, or
+// the measured margins where these are wider. The area is then 5..205 mm across and 20..160 mm down.
+TEST_F(PrintTest, FittingIntoAFileFillsTheAreaWithinItsMargins) {
     SelectPages(1, 1);
     engine->UstawMarginesy({.GornyMargines = 20, .DolnyMargines = 137});
     engine->UstawOpcje(pwDopasujDoKartki, true);
     const QRectF stretched = Print().InkBox(1);
-    EXPECT_NEAR(stretched.width(), 210, tolerance);
+    EXPECT_NEAR(stretched.left(), 5, tolerance);
+    EXPECT_NEAR(stretched.right(), 205, tolerance);
+    EXPECT_NEAR(stretched.top(), 20, tolerance);
     EXPECT_NEAR(stretched.bottom(), 160, tolerance);
 
+    // The page with its frame, 190,6 x 280,6 mm, at 140 / 280,6 of its size is 95,1 mm wide, and is centred.
     engine->UstawOpcje(pwZachowajProp, true);
-    EXPECT_NEAR(Print().InkBox(1).right(), 95, 2 * tolerance) << "half the height, so half the width";
+    const QRectF kept = Print().InkBox(1);
+    EXPECT_NEAR(kept.width(), 190.6 * 140 / 280.6, 2 * tolerance);
+    EXPECT_NEAR(kept.center().x(), 105, tolerance);
+    EXPECT_NEAR(kept.top(), 20, tolerance);
 }
 
 TEST_F(PrintTest, PagesComeInTheChosenOrder) {
@@ -132,17 +140,16 @@ TEST_F(PrintTest, PagesComeInTheChosenOrder) {
     } cases[] = {
         {{}, 2, 3, 2, "2 2 3 3"},
         {{}, 0, 0, 1, "3"},
-        {pwNajpierwNiepar, 1, 3, 1, "1 3 2"},
+        {pwNajpierwNiepar | pwParzysteOdwrotnie, 1, 3, 1, "1 2 3"}, // a file has no sheets to turn
         {pwDwieStrony | pwDopasujDoKartki | pwPoziomo, 1, 2, 1, "1 23"},
     };
-    messages.WillAnswer(platform::Answer::Ok);
     for (const auto& each : cases) {
         engine->SetParametry(domyslneParametryWydruku | each.Options);
         engine->UstawParametr(IlKopii, each.Copies);
         SelectPages(each.First, each.Last);
         EXPECT_EQ(PagesOnSheets(Print()), each.Sheets);
     }
-    EXPECT_THAT(messages.Texts, ElementsAre("Czekam na odwrócenie kartek."));
+    EXPECT_THAT(messages.Texts, testing::IsEmpty());
 
     engine->UstawOpcje(pwDwieStrony, false);
     EXPECT_EQ(PagesOnSheets(Print()), "1 2 3") << "two double sheets are three pages";
@@ -157,6 +164,7 @@ TEST_F(PrintTest, EachPageKeepsItsOwnShiftAndOrientationInOneFile) {
     EXPECT_FALSE(engine->Opcja(pwPoziomo));
     EXPECT_EQ(engine->DajParametr(PrzesWPrawo), 0);
 
+    messages.WillAnswer(platform::Answer::No); // the upright page is too tall for the paper across
     const PdfFile pdf = Print();
     EXPECT_EQ(PagesOnSheets(pdf), "1 2 3");
     EXPECT_THAT((QList{pdf.PageSize(1), pdf.PageSize(2), pdf.PageSize(3)}), ElementsAre(portrait, landscape, portrait));
@@ -175,7 +183,8 @@ TEST_F(PrintTest, APageThatItsFormWantsTurnedGetsTheOtherOrientation) {
     EXPECT_THAT((QList{pdf.PageSize(1), pdf.PageSize(2), pdf.PageSize(3)}), ElementsAre(portrait, landscape, portrait));
 
     engine->UstawOpcje(pwDwieStrony, true);
-    EXPECT_FALSE(engine->Drukuj(nullptr)) << "it has no double sheets, and blank paper is no print-out";
+    EXPECT_EQ(engine->Drukuj(nullptr), tWynikWydruku::Nieudany)
+        << "it has no double sheets, and blank paper is no print-out";
 }
 
 TEST_F(PrintTest, LayersAndColoursReachThePaper) {
@@ -287,46 +296,79 @@ TEST_F(PrintTest, TheQuestionAboutTurningTheSheetsLeavesTheJobInSight) {
     });
     person.start(10);
 
-    engine->SetParametry(domyslneParametryWydruku | pwNajpierwNiepar);
-    SelectPages(1, 3);
-    EXPECT_EQ(PagesOnSheets(Print()), "1 3 2");
+    Tform_TrwaWydruk job(nullptr, [] {});
+    job.PokazPostep();
+    EXPECT_TRUE(job.CzekajNaOdwrocenie());
+    job.Zakoncz();
     ASSERT_TRUE(apart.has_value()) << "the question was asked with the job's window open";
     EXPECT_TRUE(*apart);
 }
 
-TEST_F(PrintTest, TwoPagesThatNeedALargerSheetArePrintedOnlyFitted) {
-    Open("F_NIP3");
-    // Its pages are 190 x 280 mm, and its sheet puts page 1 211 mm to the right of page 2: A4 (210 x 297 mm) holds
-    // them neither way round. At half the size they take 7 + 0,5 x (211 + 190) = 207,5 mm by 8 + 0,5 x 280 = 148 mm.
-    const TParamWydruku layers = domyslneParametryWydruku & ~TParamWydruku(pwOryginalnyRozmiar);
+// PIT-28's pages are 190 x 280 mm. Page 1 lies at 10 mm from the left and 8 mm from the top, and two pages a sheet
+// span 7 + 211 + 190 = 408 mm. The question's "Tak" moves or fits the pages for that print-out only.
+TEST_F(PrintTest, PagesThatWouldBeCutArePrintedOnlyAfterAQuestion) {
+    Open("F_PIT28");
+    const QString fit = "Czy dopasować strony do kartki ?";
+    const QString move = "Czy przesunąć strony tak, aby zmieściły się całe ?";
     const struct {
         TParamWydruku Options;
-        int Scale;
-        bool TooSmall;
+        QPoint Shift;
+        tMarginesy Margins;
+        QString Question;
+        QRectF Whole;       ///< where the page's ink lies after "Tak"
+        QRectF Reach;       ///< which the ink of the page as it is reaches
+        const char* AsItIs; ///< the pages whose values are printed as they are
     } cases[] = {
-        {pwOryginalnyRozmiar | pwPoziomo, 100, true},
-        {pwOryginalnyRozmiar, 100, true},
-        {pwWgSkali | pwPoziomo, 100, true},
-        {pwWgSkali | pwPoziomo, 50, false},
-        {pwDopasujDoKartki, 100, false},
-        {pwDopasujDoKartki | pwPoziomo, 100, false},
+        // 15 mm further right, its frame would end 5,25 mm beyond the paper's edge, and moves back by those.
+        {{}, {15, 5}, {}, move, {QPointF(19.5, 13), QPointF(210, 293.25)}, {0, 0, 210, 297}, "1"},
+        // 280 mm do not go into the 277 mm between the measured margins: 190,6 x 280,6 mm at 277 / 280,6.
+        {{},
+         {},
+         {10, 10},
+         fit,
+         {QPointF(105 - 95.3 * 277 / 280.6, 10), QPointF(105 + 95.3 * 277 / 280.6, 287)},
+         {0, 10, 210, 277},
+         "1"},
+        // Two upright pages need twice the width, and are fitted across the sheet. Page 1 lies beyond the paper.
+        {pwDwieStrony, {}, {}, fit, {}, {}, "4"},
+        // At 72 %, the second page's shift of 15 mm takes the pair 7 + 0,72 x (211 + 15 + 190) = 306,5 mm wide.
+        {pwDwieStrony | pwPoziomo | pwWgSkali, {}, {}, fit, {}, {0, 0, 297, 210}, "41"},
     };
-    SelectPages(1, 1);
     for (const auto& each : cases) {
-        engine->SetParametry(layers | pwDwieStrony | each.Options);
-        engine->UstawParametr(tParametrWydruku::Skala, each.Scale);
-        EXPECT_EQ(!engine->ZaMalaKartka().isEmpty(), each.TooSmall) << &each - cases;
-    }
-    engine->SetParametry(domyslneParametryWydruku | pwPoziomo);
-    EXPECT_EQ(engine->ZaMalaKartka(), "") << "one page to a sheet";
+        SCOPED_TRACE(&each - cases);
+        engine->SetParametry(domyslneParametryWydruku | each.Options);
+        SelectPages(1, 1);
+        engine->UstawParametr(Skala, 72);
+        engine->UstawParametr(PrzesWPrawo, each.Shift.x());
+        engine->UstawParametr(PrzesWDol, each.Shift.y());
+        engine->UstawPrzesuniecieDrugiej({each.Options.testFlag(pwWgSkali) ? 15 : 0, 0});
+        engine->UstawMarginesy(each.Margins);
+        const tUstawieniaWydruku settings = engine->Ustawienia();
 
-    engine->SetParametry(domyslneParametryWydruku | pwDwieStrony | pwPoziomo);
-    EXPECT_FALSE(engine->Drukuj(nullptr));
-    EXPECT_FALSE(QFileInfo::exists(pdfPath));
-    ASSERT_EQ(messages.Texts.size(), 1);
-    EXPECT_TRUE(messages.Texts[0].contains("potrzebna jest większa")) << messages.Texts[0].toStdString();
-    engine->UstawOpcje(pwDopasujDoKartki, true);
-    EXPECT_EQ(PagesOnSheets(Print()), "21");
+        messages.Texts.clear();
+        QFile::remove(pdfPath);
+        messages.WillAnswer(platform::Answer::Cancel);
+        EXPECT_EQ(TryPrint(), tWynikWydruku::Odwolano);
+        EXPECT_FALSE(QFileInfo::exists(pdfPath));
+        ASSERT_EQ(messages.Texts.size(), 1);
+        EXPECT_TRUE(messages.Texts[0].contains(each.Question)) << messages.Texts[0].toStdString();
+
+        messages.WillAnswer(platform::Answer::Yes);
+        const PdfFile pdf = Print();
+        EXPECT_EQ(pdf.PageSize(1), each.Options.testFlag(pwDwieStrony) ? landscape : portrait);
+        if (!each.Whole.isEmpty()) {
+            const QRectF ink = pdf.InkBox(1);
+            EXPECT_LT(QLineF(ink.topLeft(), each.Whole.topLeft()).length(), 2 * tolerance);
+            EXPECT_LT(QLineF(ink.bottomRight(), each.Whole.bottomRight()).length(), 2 * tolerance);
+        }
+        EXPECT_EQ(engine->Ustawienia().Parametry, settings.Parametry) << "the answer holds for one print-out";
+
+        messages.WillAnswer(platform::Answer::No);
+        const PdfFile cut = Print();
+        EXPECT_EQ(PagesOnSheets(cut), each.AsItIs) << "as it is, with the person's consent";
+        if (!each.Reach.isEmpty())
+            EXPECT_FALSE((each.Reach - (QMarginsF() + tolerance)).contains(cut.InkBox(1)));
+    }
 }
 
 TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {
@@ -337,7 +379,7 @@ TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {
                 window->findChild<QPushButton*>()->click();
         }
     });
-    EXPECT_FALSE(engine->Drukuj(nullptr));
+    EXPECT_EQ(engine->Drukuj(nullptr), tWynikWydruku::Nieudany);
     EXPECT_THAT(messages.Texts, ElementsAre("Wydruk został przerwany !"));
     EXPECT_EQ(program.Read("wydruk.pdf"), "older");
 

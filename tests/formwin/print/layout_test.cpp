@@ -35,15 +35,17 @@ TEST(PageOrder, SplitsOddAndEvenPagesOnlyWhenAsked) {
         int First, Last;
         TParamWydruku Options;
         QList<int> FirstPass, SecondPass;
+        bool IntoAFile = false;
     } cases[] = {
         {1, 4, pwParzysteOdwrotnie, {1, 2, 3, 4}, {}},
         {1, 4, pwNajpierwNiepar, {1, 3}, {2, 4}},
         {1, 4, pwNajpierwNiepar | pwParzysteOdwrotnie, {1, 3}, {4, 2}},
+        {1, 4, pwNajpierwNiepar | pwParzysteOdwrotnie, {1, 2, 3, 4}, {}, true},
         {2, 2, pwNajpierwNiepar, {}, {2}},
         {3, 0, {}, {3}, {}},
     };
     for (const auto& each : cases) {
-        const tPrzebiegi passes = UlozPrzebiegi(each.First, each.Last, each.Options);
+        const tPrzebiegi passes = UlozPrzebiegi(each.First, each.Last, each.Options, each.IntoAFile);
         EXPECT_EQ(passes.Pierwszy, each.FirstPass);
         EXPECT_EQ(passes.Drugi, each.SecondPass);
     }

@@ -1,7 +1,9 @@
 #include "pdf_reader.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,16 @@ QRectF PdfFile::WordBox(int page, const QString& word) const {
 
 QImage PdfFile::Picture(int page, int dotsPerInch) const {
     return QImage::fromData(Run("pdftoppm", page, {"-r", QString::number(dotsPerInch), path_}));
+}
+
+QList<QImage> PdfFile::Pictures(int dotsPerInch) const {
+    const QTemporaryDir folder;
+    // Grey, because writing colour pictures takes the tool five times as long.
+    Run("pdftoppm", 0, {"-r", QString::number(dotsPerInch), "-gray", path_, folder.filePath("sheet")});
+    QList<QImage> pictures;
+    for (const QFileInfo& file : QDir(folder.path()).entryInfoList({"*.pgm"}, QDir::Files, QDir::Name))
+        pictures << QImage(file.filePath());
+    return pictures;
 }
 
 QRectF PdfFile::InkBox(int page, int dotsPerInch) const {

@@ -18,6 +18,8 @@ public:
     /// Null when the page has no such word.
     QRectF WordBox(int page, const QString& word) const;
     QImage Picture(int page, int dotsPerInch) const;
+    /// Of all the pages in grey, with one run of the tool.
+    QList<QImage> Pictures(int dotsPerInch) const;
     /// The bounds of all that is not white, to a tenth of a millimetre by default.
     QRectF InkBox(int page, int dotsPerInch = 254) const;
 

@@ -50,8 +50,14 @@ protected:
 
     static QString Mark(int page) { return "97" + QString::number(page) + "86"; }
 
+    /// As the print dialog does: asks what to do with pages that would not come whole onto the paper, then prints.
+    tWynikWydruku TryPrint() {
+        const std::optional<tUlozenie> layout = engine->ZapytajOUlozenie();
+        return layout ? engine->Drukuj(nullptr, *layout) : tWynikWydruku::Odwolano;
+    }
+
     PdfFile Print() {
-        EXPECT_TRUE(engine->Drukuj(nullptr));
+        EXPECT_EQ(TryPrint(), tWynikWydruku::Wydrukowano);
         return PdfFile(pdfPath);
     }
 
