@@ -70,6 +70,7 @@ void TForm_WydrukFormul::Drukuj() {
         return;
     Zastosuj();
     drukuje_ = true;
+    const QPoint miejsce = pos();
     hide();
     UzywajFormularza(dokument_, true);
     const tWynikWydruku wynik = wydruk_.Drukuj(parentWidget(), *ulozenie);
@@ -78,8 +79,10 @@ void TForm_WydrukFormul::Drukuj() {
     UzywajFormularza(dokument_, false);
     drukuje_ = false;
     // Without a file name nothing began, and the person comes back to the settings.
-    if (wynik == tWynikWydruku::Odwolano && JestFormularz(dokument_))
+    if (wynik == tWynikWydruku::Odwolano && JestFormularz(dokument_)) {
         show();
-    else
+        move(miejsce);
+    } else {
         accept();
+    }
 }

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kontekstPomocy = 903;
-constexpr char tytulTestu[] = "Drukowanie linii testowych";
+constexpr char napisPrzycisku[] = "&Drukowanie linii testowych"; // also the job's title
 
 constexpr double odstepLinii = jednostekNaMilimetr;
 constexpr int liniiUGory = 3;
@@ -47,7 +47,7 @@ Tform_test::Tform_test(QWidget* rodzic)
     gorny_->setObjectName("edit_gorny");
     dolny_->setObjectName("edit_dolny");
 
-    auto* drukuj = new QPushButton(QString('&') + tytulTestu);
+    auto* drukuj = new QPushButton(napisPrzycisku);
     drukuj->setObjectName("btn_drukuj");
     drukuj->setAutoDefault(false);
     connect(drukuj, &QPushButton::clicked, this, &Tform_test::DrukujLinie);
@@ -74,7 +74,7 @@ tMarginesy Tform_test::DajMarginesy() const {
 
 void Tform_test::DrukujLinie() {
     const bool poziomo = Printer().Poziomo();
-    WykonajWydruk(this, tytulTestu, "test marginesów.pdf", [] {
+    WykonajWydruk(this, QString(napisPrzycisku).remove('&'), "test marginesów.pdf", [] {
         const KursorNaCzas klepsydra;
         Printer().SetPoziomo(false);
         Printer().SetCopies(1);

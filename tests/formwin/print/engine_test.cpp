@@ -366,8 +366,9 @@ TEST_F(PrintTest, PagesThatWouldBeCutArePrintedOnlyAfterAQuestion) {
         messages.WillAnswer(platform::Answer::No);
         const PdfFile cut = Print();
         EXPECT_EQ(PagesOnSheets(cut), each.AsItIs) << "as it is, with the person's consent";
-        if (!each.Reach.isEmpty())
+        if (!each.Reach.isEmpty()) {
             EXPECT_FALSE((each.Reach - (QMarginsF() + tolerance)).contains(cut.InkBox(1)));
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST_P(WholeSheetTest, EveryPageIsWholeOnThePaperAndKeepsItsProportions) {
             SCOPED_TRACE(QString("sheet %1").arg(sheet).toStdString());
             const QSizeF paper = QSizeF(sheets[sheet - 1].size()) * mmPerDot;
             const bool across = paper.width() > paper.height();
-            if (fitted && engine->Opcja(pwDwieStrony) && !questions.isEmpty())
+            if (fitted && engine->Opcja(pwDwieStrony) && !questions.isEmpty()) {
                 EXPECT_TRUE(across) << "two pages fitted by the program lie across the sheet";
+            }
             const QMarginsF measured = across ? QMarginsF(each.Margins.GornyMargines, 0, each.Margins.DolnyMargines, 0)
                                               : QMarginsF(0, each.Margins.GornyMargines, 0, each.Margins.DolnyMargines);
             QRectF reach = QRectF(QPointF(), paper) - measured;
@@ -178,8 +179,8 @@ TEST_P(WholeSheetTest, EveryPageIsWholeOnThePaperAndKeepsItsProportions) {
             for (int i = 0; i < pages.size(); ++i) {
                 SCOPED_TRACE(QString("page %1").arg(pages[i]).toStdString());
                 const QRectF& ink = found[i];
-                EXPECT_TRUE(reach.contains(ink)) << ink.left() << ", " << ink.top() << " - " << ink.right() << ", "
-                                                 << ink.bottom();
+                EXPECT_TRUE(reach.contains(ink))
+                    << ink.left() << ", " << ink.top() << " - " << ink.right() << ", " << ink.bottom();
                 const QSizeF reference = Reference(pages[i]);
                 const double scaleX = ink.width() / reference.width();
                 const double scaleY = ink.height() / reference.height();
@@ -198,17 +199,19 @@ const tMarginesy measured{.GornyMargines = 10, .DolnyMargines = 10};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WholeSheetTest,
-    testing::Values(SheetCase{"TwoUprightAtTheirSize", pwDwieStrony},
-                    SheetCase{"TwoAcrossAtTheirSize", pwDwieStrony | pwPoziomo},
-                    SheetCase{"TwoUprightFitted", pwDwieStrony | pwDopasujDoKartki | pwZachowajProp},
-                    SheetCase{"TwoAcrossFittedWithinMargins", pwDwieStrony | pwPoziomo | pwDopasujDoKartki |
-                                                                  pwZachowajProp, 100, {}, {}, measured},
-                    SheetCase{"TwoAcrossByScaleWithShifts", pwDwieStrony | pwPoziomo | pwWgSkali, 72, {3, 2}, {15, 0}},
-                    SheetCase{"TwoAcrossByScaleWithinMargins", pwDwieStrony | pwPoziomo | pwWgSkali, 69, {}, {15, 5},
-                              measured},
-                    SheetCase{"OneShifted", {}, 100, {15, 5}},
-                    SheetCase{"OneWithinMargins", {}, 100, {}, {}, measured},
-                    SheetCase{"OneFittedWithinMargins", pwDopasujDoKartki | pwZachowajProp, 100, {}, {}, measured}),
+    testing::Values(
+        SheetCase{"TwoUprightAtTheirSize", pwDwieStrony}, SheetCase{"TwoAcrossAtTheirSize", pwDwieStrony | pwPoziomo},
+        SheetCase{"TwoUprightFitted", pwDwieStrony | pwDopasujDoKartki | pwZachowajProp},
+        SheetCase{"TwoAcrossFittedWithinMargins",
+                  pwDwieStrony | pwPoziomo | pwDopasujDoKartki | pwZachowajProp,
+                  100,
+                  {},
+                  {},
+                  measured},
+        SheetCase{"TwoAcrossByScaleWithShifts", pwDwieStrony | pwPoziomo | pwWgSkali, 72, {3, 2}, {15, 0}},
+        SheetCase{"TwoAcrossByScaleWithinMargins", pwDwieStrony | pwPoziomo | pwWgSkali, 69, {}, {15, 5}, measured},
+        SheetCase{"OneShifted", {}, 100, {15, 5}}, SheetCase{"OneWithinMargins", {}, 100, {}, {}, measured},
+        SheetCase{"OneFittedWithinMargins", pwDopasujDoKartki | pwZachowajProp, 100, {}, {}, measured}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.Name; });
 
 } // namespace
