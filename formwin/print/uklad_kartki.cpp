@@ -43,12 +43,12 @@ QList<QRectF> NaKartce(const tZawartoscKartki& zawartosc, const QTransform& polo
 }
 
 /// How far a span must move to lie within another; nothing when it cannot.
-std::optional<double> Przesuniecie(double od, double do_, double poleOd, double poleDo) {
-    if (do_ - od > poleDo - poleOd + dokladnosc)
+std::optional<double> Przesuniecie(double poczatek, double koniec, double poczatekPola, double koniecPola) {
+    if (koniec - poczatek > koniecPola - poczatekPola + dokladnosc)
         return std::nullopt;
-    if (od < poleOd)
-        return poleOd - od;
-    return do_ > poleDo ? poleDo - do_ : 0;
+    if (poczatek < poczatekPola)
+        return poczatekPola - poczatek;
+    return koniec > koniecPola ? koniecPola - koniec : 0;
 }
 
 } // namespace
