@@ -23,7 +23,7 @@ Real ObliczWartoscWzoru(const QString& wzor) {
     return OBLICZWZOR3(&wzor);
 }
 
-TARVCurrEdit::TARVCurrEdit(QWidget* rodzic) : TCurrencyEdit_old(rodzic), kolorNormalny_(palette().base().color()) {
+TARVCurrEdit::TARVCurrEdit(QWidget* rodzic) : TEdycjaZlotych(rodzic), kolorNormalny_(palette().base().color()) {
     connect(this, &QLineEdit::textEdited, this, [this] { zmiana_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
         SprawdzSume();
@@ -93,12 +93,12 @@ void TARVCurrEdit::keyPressEvent(QKeyEvent* zdarzenie) {
         przyciskSumatora_->Mrugaj(krokiMrugania);
         platform::Beep();
     } else if (!CzyEnter(*zdarzenie) || SprawdzWzor()) {
-        TCurrencyEdit_old::keyPressEvent(zdarzenie);
+        TEdycjaZlotych::keyPressEvent(zdarzenie);
     }
 }
 
 void TARVCurrEdit::focusInEvent(QFocusEvent* zdarzenie) {
-    TCurrencyEdit_old::focusInEvent(zdarzenie);
+    TEdycjaZlotych::focusInEvent(zdarzenie);
     if (NumEdit() && OnSumator)
         PokazPrzyciskSumatora();
 }
@@ -107,11 +107,11 @@ bool TARVCurrEdit::focusNextPrevChild(bool nastepny) {
     // Hiding a focused edit also comes this way, and is no time for a message.
     if (isVisible() && !SprawdzWzor())
         return true;
-    return TCurrencyEdit_old::focusNextPrevChild(nastepny);
+    return TEdycjaZlotych::focusNextPrevChild(nastepny);
 }
 
 Real TARVCurrEdit::Dopasuj(Real wartosc) const {
-    wartosc = TCurrencyEdit_old::Dopasuj(wartosc);
+    wartosc = TEdycjaZlotych::Dopasuj(wartosc);
     // 0,29*100 is a hair below 29 in binary; the text of a number has no such noise.
     constexpr int miejscaBezSzumu = 9;
     return ObcinanieGroszy ? std::trunc(platform::RoundReal(wartosc, miejscaBezSzumu)) : wartosc;

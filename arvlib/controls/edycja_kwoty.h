@@ -17,7 +17,7 @@ using TGetHint = std::function<void(QString& podpowiedz)>;
 Real ObliczWartoscWzoru(const QString& wzor);
 
 /// The amount edit. It takes a formula as well as a number, and cannot be left while that is wrong.
-class TARVCurrEdit : public TCurrencyEdit_old {
+class TARVCurrEdit : public TEdycjaZlotych {
     Q_OBJECT
 
 public:

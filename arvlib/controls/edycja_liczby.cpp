@@ -45,26 +45,26 @@ QString Znormalizowany(QString tekst) {
 
 } // namespace
 
-TCustomNumEdit_old::TCustomNumEdit_old(QWidget* rodzic) : QLineEdit(rodzic) {
+TEdycjaLiczby::TEdycjaLiczby(QWidget* rodzic) : QLineEdit(rodzic) {
     setValidator(new TylkoZapisywalne(*this));
-    connect(this, &QLineEdit::inputRejected, this, &TCustomNumEdit_old::Odmow);
+    connect(this, &QLineEdit::inputRejected, this, &TEdycjaLiczby::Odmow);
 }
 
-void TCustomNumEdit_old::SetNumEdit(bool liczbowy) {
+void TEdycjaLiczby::SetNumEdit(bool liczbowy) {
     numEdit_ = liczbowy;
     SetValue(Value());
 }
 
-Real TCustomNumEdit_old::Value() const {
+Real TEdycjaLiczby::Value() const {
     return Wpisywany() ? Dopasuj(WartoscTekstu()) : wartosc_;
 }
 
-void TCustomNumEdit_old::SetValue(Real wartosc) {
+void TEdycjaLiczby::SetValue(Real wartosc) {
     wartosc_ = Dopasuj(platform::RoundReal(wartosc, decimalPlaces_));
     DataChanged();
 }
 
-bool TCustomNumEdit_old::SetText(const QString& tekst) {
+bool TEdycjaLiczby::SetText(const QString& tekst) {
     if (!numEdit_) {
         setText(tekst);
         return true;
@@ -75,39 +75,39 @@ bool TCustomNumEdit_old::SetText(const QString& tekst) {
     return liczba.ErrorPosition == 0;
 }
 
-void TCustomNumEdit_old::UstawZakres(Real minValue, Real maxValue) {
+void TEdycjaLiczby::UstawZakres(Real minValue, Real maxValue) {
     minValue_ = minValue;
     maxValue_ = maxValue;
     SetValue(Value());
 }
 
-void TCustomNumEdit_old::SetDecimalPlaces(int miejsca) {
+void TEdycjaLiczby::SetDecimalPlaces(int miejsca) {
     const Real wartosc = Value();
     decimalPlaces_ = miejsca;
     SetValue(wartosc);
 }
 
-void TCustomNumEdit_old::SetZeroEmpty(bool pusteZero) {
+void TEdycjaLiczby::SetZeroEmpty(bool pusteZero) {
     zeroEmpty_ = pusteZero;
     SetValue(Value());
 }
 
-void TCustomNumEdit_old::SetDisplayFormat(const QString& wzorzec) {
+void TEdycjaLiczby::SetDisplayFormat(const QString& wzorzec) {
     displayFormat_ = wzorzec;
     update();
 }
 
-void TCustomNumEdit_old::SetAlignment(Qt::Alignment wyrownanie) {
+void TEdycjaLiczby::SetAlignment(Qt::Alignment wyrownanie) {
     alignment_ = wyrownanie;
     update();
 }
 
-QString TCustomNumEdit_old::TekstWyswietlany() const {
+QString TEdycjaLiczby::TekstWyswietlany() const {
     const bool sformatowany = PokazujeFormat() && !text().isEmpty() && !DisplayFormat().isEmpty();
     return sformatowany ? FormatujWedlugWzorca(wartosc_, DisplayFormat()) : displayText();
 }
 
-void TCustomNumEdit_old::keyPressEvent(QKeyEvent* zdarzenie) {
+void TEdycjaLiczby::keyPressEvent(QKeyEvent* zdarzenie) {
     // With nothing left to take back or to select, Esc belongs to the dialog.
     if (numEdit_ && zdarzenie->key() == Qt::Key_Escape && (Wpisywany() || selectedText() != text())) {
         DataChanged();
@@ -119,14 +119,14 @@ void TCustomNumEdit_old::keyPressEvent(QKeyEvent* zdarzenie) {
     }
 }
 
-void TCustomNumEdit_old::focusOutEvent(QFocusEvent* zdarzenie) {
+void TEdycjaLiczby::focusOutEvent(QFocusEvent* zdarzenie) {
     // First, so that editingFinished finds the final text.
     if (CzyZmianaKontrolki(*zdarzenie))
         Opuszczony();
     QLineEdit::focusOutEvent(zdarzenie);
 }
 
-void TCustomNumEdit_old::paintEvent(QPaintEvent* zdarzenie) {
+void TEdycjaLiczby::paintEvent(QPaintEvent* zdarzenie) {
     if (!PokazujeFormat()) {
         QLineEdit::paintEvent(zdarzenie);
         return;
@@ -141,21 +141,21 @@ void TCustomNumEdit_old::paintEvent(QPaintEvent* zdarzenie) {
                         isEnabled(), TekstWyswietlany(), QPalette::Text);
 }
 
-bool TCustomNumEdit_old::IsValidChar(const QString& znak) const {
+bool TEdycjaLiczby::IsValidChar(const QString& znak) const {
     const int miejsce = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString liczba = Znormalizowany(text().replace(miejsce, selectionLength(), znak));
     return liczba.section('.', 1).size() <= decimalPlaces_ && platform::ParseReal(liczba).ErrorPosition == 0;
 }
 
-Real TCustomNumEdit_old::WartoscTekstu() const {
+Real TEdycjaLiczby::WartoscTekstu() const {
     return platform::ParseReal(Znormalizowany(text())).Value;
 }
 
-Real TCustomNumEdit_old::Dopasuj(Real wartosc) const {
+Real TEdycjaLiczby::Dopasuj(Real wartosc) const {
     return minValue_ < maxValue_ ? std::clamp(wartosc, minValue_, maxValue_) : wartosc;
 }
 
-void TCustomNumEdit_old::Opuszczony() {
+void TEdycjaLiczby::Opuszczony() {
     if (!Wpisywany())
         return;
     if (platform::ParseReal(Znormalizowany(text())).ErrorPosition == 0) {
@@ -167,19 +167,19 @@ void TCustomNumEdit_old::Opuszczony() {
     }
 }
 
-QString TCustomNumEdit_old::TekstWartosci(Real wartosc) const {
+QString TEdycjaLiczby::TekstWartosci(Real wartosc) const {
     if (wartosc == 0 && zeroEmpty_)
         return {};
     return FormatujWedlugWzorca(wartosc, "0." + QString(decimalPlaces_, '#'));
 }
 
-void TCustomNumEdit_old::DataChanged() {
+void TEdycjaLiczby::DataChanged() {
     if (Wpisywany())
         setText(TekstWartosci(wartosc_));
     update();
 }
 
-void TCustomNumEdit_old::Odmow() const {
+void TEdycjaLiczby::Odmow() const {
     if (BeepOnError)
         platform::Beep();
 }

@@ -8,11 +8,11 @@
 
 /// A line edit that holds a number: plain for editing while it has the focus, formatted otherwise.
 /// With NumEdit off it holds a text. In both modes it refuses, with a beep, what cannot be stored.
-class TCustomNumEdit_old : public QLineEdit {
+class TEdycjaLiczby : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TCustomNumEdit_old(QWidget* rodzic = nullptr);
+    explicit TEdycjaLiczby(QWidget* rodzic = nullptr);
 
     bool BeepOnError = true;
 
@@ -85,11 +85,11 @@ private:
 };
 
 /// The same, showing złoty until it is given another format.
-class TCurrencyEdit_old : public TCustomNumEdit_old {
+class TEdycjaZlotych : public TEdycjaLiczby {
     Q_OBJECT
 
 public:
-    using TCustomNumEdit_old::TCustomNumEdit_old;
+    using TEdycjaLiczby::TEdycjaLiczby;
 
 protected:
     QString DefaultDisplayFormat() const override { return "zł,0.00;-zł,0.00"; }

@@ -81,9 +81,9 @@ public:
     QString DajAlias() const { return dane_->Alias; }
     void UstawAlias(const QString& alias) { dane_->Alias = alias; }
     /// The annexes that the form can have, as lines a_<alias>=<form> and opis_<alias>=<description>.
-    QStringList DajListe83() const { return Modul().Aliasy(Blok()); }
+    QStringList DajListeAliasow() const { return Modul().Aliasy(Blok()); }
     /// The form's dependency lines (formdoc/zestaw/zaleznosci.h).
-    QStringList DajListe84() const { return Modul().Zaleznosci(Blok()); }
+    QStringList DajListeZaleznosci() const { return Modul().Zaleznosci(Blok()); }
 
     /// Not 0 for an annex of a set.
     int Ukryty() const { return ukryty_; }

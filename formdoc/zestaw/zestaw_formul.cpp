@@ -158,7 +158,7 @@ void TZestawFormul::UzupelnijAliasy(TFormularz& glowny) {
 }
 
 void TZestawFormul::OpiszZalaczniki() {
-    const tStringListEx aliasy = Glowny()->DajListe83();
+    const tStringListEx aliasy = Glowny()->DajListeAliasow();
     for (tCzlonekZestawu& czlonek : czlonkowie_) {
         if (const int linia = aliasy.IndexOfName(QString(przedrostekOpisu + czlonek.Alias)); linia >= 0)
             czlonek.Opis = WartoscLinii(aliasy[linia]);
@@ -170,7 +170,7 @@ void TZestawFormul::OpiszZalaczniki() {
 void TZestawFormul::BudujZaleznosci() {
     aktualizacja_->Zaleznosci.Wyczysc();
     for (TFormularz* dokument : DokumentyZestawu()) {
-        for (const QString& linia : dokument->DajListe84())
+        for (const QString& linia : dokument->DajListeZaleznosci())
             aktualizacja_->Zaleznosci.Dodaj(*dokument, linia);
     }
 }

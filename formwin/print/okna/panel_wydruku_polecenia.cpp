@@ -13,7 +13,7 @@
 
 void TPanelWydruku::TestujMarginesy() {
     wydruk_.PrzelaczDrukarke();
-    const OknoModalne<Tform_test> okno(this);
+    const OknoModalne<Tform_testMarginesow> okno(this);
     okno->UstawMarginesy(wydruk_.Ustawienia().Marginesy);
     if (okno->exec() != QDialog::Accepted)
         return;

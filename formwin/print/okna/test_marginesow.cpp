@@ -40,7 +40,7 @@ void RysujLinie(QPainter& painter, const QRectF& pole) {
 
 } // namespace
 
-Tform_test::Tform_test(QWidget* rodzic)
+Tform_testMarginesow::Tform_testMarginesow(QWidget* rodzic)
     : QDialog(rodzic), gorny_(NowyLicznik(graniceMarginesu, przyrostekMm)),
       dolny_(NowyLicznik(graniceMarginesu, przyrostekMm)) {
     setWindowTitle("Test marginesów");
@@ -50,7 +50,7 @@ Tform_test::Tform_test(QWidget* rodzic)
     auto* drukuj = new QPushButton(napisPrzycisku);
     drukuj->setObjectName("btn_drukuj");
     drukuj->setAutoDefault(false);
-    connect(drukuj, &QPushButton::clicked, this, &Tform_test::DrukujLinie);
+    connect(drukuj, &QPushButton::clicked, this, &Tform_testMarginesow::DrukujLinie);
 
     auto* uklad = new QFormLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
@@ -63,16 +63,16 @@ Tform_test::Tform_test(QWidget* rodzic)
     uklad->addRow(NowePrzyciski(*this, kontekstPomocy));
 }
 
-void Tform_test::UstawMarginesy(tMarginesy marginesy) {
+void Tform_testMarginesow::UstawMarginesy(tMarginesy marginesy) {
     gorny_->setValue(marginesy.GornyMargines);
     dolny_->setValue(marginesy.DolnyMargines);
 }
 
-tMarginesy Tform_test::DajMarginesy() const {
+tMarginesy Tform_testMarginesow::DajMarginesy() const {
     return {gorny_->value(), dolny_->value()};
 }
 
-void Tform_test::DrukujLinie() {
+void Tform_testMarginesow::DrukujLinie() {
     const bool poziomo = Printer().Poziomo();
     WykonajWydruk(this, QString(napisPrzycisku).remove('&'), "test marginesów.pdf", [] {
         const KursorNaCzas klepsydra;

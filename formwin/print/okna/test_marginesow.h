@@ -7,11 +7,11 @@
 class QSpinBox;
 
 /// Prints lines at the edges of what the printer can reach and takes the margins measured on them.
-class Tform_test : public QDialog {
+class Tform_testMarginesow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Tform_test(QWidget* rodzic = nullptr);
+    explicit Tform_testMarginesow(QWidget* rodzic = nullptr);
 
     void UstawMarginesy(tMarginesy marginesy);
     tMarginesy DajMarginesy() const;

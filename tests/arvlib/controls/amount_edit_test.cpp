@@ -130,7 +130,7 @@ TEST_F(AmountEdit, IsLockedWhileItHoldsTheAddingDialogsTotal) {
 }
 
 TEST(NumberEdit, TakesOnlyANumberWithItsDecimalsAndClampsIt) {
-    TCurrencyEdit_old edit;
+    TEdycjaZlotych edit;
     TypeText(&edit, "-1x2,3,45");
     EXPECT_EQ(edit.text(), "-12,34");
     edit.UstawZakres(-10, 10);

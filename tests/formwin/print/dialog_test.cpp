@@ -120,7 +120,7 @@ TEST_F(PrintDialogTest, ARunningJobHoldsItsDocumentAndRefusesAnother) {
         EXPECT_FALSE(ZamknijWydrukFormularza(document));
         messages.WillAnswer(platform::Answer::Yes);
         DrukujFormularz(document);
-        Button(Tform_test(), "Drukowanie linii testowych").click();
+        Button(Tform_testMarginesow(), "Drukowanie linii testowych").click();
     });
     Click("Drukuj");
     EXPECT_THAT(messages.Texts, testing::Contains("Proszę poczekać na zakończenie wydruku !"));
@@ -222,7 +222,7 @@ TEST_F(PrintDialogTest, FittingDisablesWhatItDoesNotHeed) {
 
 TEST_F(PrintTest, TheMarginsTestPrintsOneUprightSheetOfLines) {
     Printer().SetPoziomo(true);
-    Tform_test test;
+    Tform_testMarginesow test;
     Button(test, "Drukowanie linii testowych").click();
 
     const PdfFile pdf(pdfPath);
@@ -233,7 +233,7 @@ TEST_F(PrintTest, TheMarginsTestPrintsOneUprightSheetOfLines) {
 }
 
 TEST(MarginsTest, EachMarginIsNamedByItsEdgeOfTheSheet) {
-    Tform_test test;
+    Tform_testMarginesow test;
     const auto* form = test.findChild<QFormLayout*>();
     for (const auto& [name, label] : {std::pair{"edit_gorny", "&Górny margines"}, {"edit_dolny", "&Dolny margines"}}) {
         const auto* named = qobject_cast<QLabel*>(form->labelForField(test.findChild<QSpinBox*>(name)));
