@@ -7,6 +7,9 @@
 /// Every amount is one of these from reading to rounding; it never passes through a double.
 using Real = long double;
 
+/// From here on a Real no longer holds every grosz of a sum: fifteen digits of złoty are the most an amount has.
+inline constexpr Real granicaKwot = 1e15L;
+
 namespace platform {
 
 struct ParsedReal {

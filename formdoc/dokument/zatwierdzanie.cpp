@@ -7,6 +7,8 @@
 #include "wzory/wzory.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using enum tWynikZatwierdzenia;
 
@@ -23,6 +25,20 @@ bool JestLiczba(tTypPola typ) {
 
 bool MaDzialania(const QString& tekst) {
     return std::ranges::any_of(QStringView(u"+-/*"), [&](QChar znak) { return tekst.contains(znak); });
+}
+
+/// Empty when the field holds the number exactly; else why it cannot.
+QString PowodZaDuzej(tTypPola typ, Real wartosc) {
+    if (typ == tTypPola::Numer) {
+        constexpr Real najwiekszyNumer = std::numeric_limits<qint32>::max();
+        return std::isfinite(wartosc) && std::fabs(wartosc) <= najwiekszyNumer
+                   ? QString()
+                   : "W tym polu liczba może wynosić najwyżej 2 147 483 647.";
+    }
+    return std::isfinite(wartosc) && std::fabs(wartosc) < granicaKwot
+               ? QString()
+               : "W tym polu kwota może mieć najwyżej 15 cyfr przed przecinkiem, bo tylko tyle da się obliczyć "
+                 "dokładnie.";
 }
 
 bool JestBlednaData(const TRBledu& blad) {
@@ -45,11 +61,18 @@ struct TZatwierdzenie {
 
         const Real wynik = OBLICZWZOR3(&wzor);
         const QString blad = BladWzoru();
-        if (blad.isEmpty())
-            return Zapisz(RealNaTekst(wynik, miejscaWyniku), MaDzialania(wzor) ? wzor : QString());
-        if (Tryb.Cichy)
-            return Tryb.PominBlednyWzor ? BezZmian : DoPoprawy;
-        return CzyPoprawi(blad) ? DoPoprawy : Zapisz(tekst);
+        if (!blad.isEmpty()) {
+            if (Tryb.Cichy)
+                return Tryb.PominBlednyWzor ? BezZmian : DoPoprawy;
+            return CzyPoprawi(blad) ? DoPoprawy : Zapisz(tekst);
+        }
+        // Stored, it would be a number of another notation, or one that no longer calculates to the grosz.
+        if (const QString powod = PowodZaDuzej(Typ, wynik); !powod.isEmpty()) {
+            if (Tryb.Cichy)
+                return Tryb.PominBlednyWzor ? BezZmian : DoPoprawy;
+            return CzyPoprawi("Za duża liczba: " + wzor + '\n' + powod) ? DoPoprawy : BezZmian;
+        }
+        return Zapisz(RealNaTekst(wynik, miejscaWyniku), MaDzialania(wzor) ? wzor : QString());
     }
 
     /// Only the module can judge a date, and only a stored one.
@@ -86,6 +109,11 @@ private:
 };
 
 } // namespace
+
+bool MiesciSieWPolu(const TCustomFormul& formularz, TNrPola klucz, const QString& tekst) {
+    const tTypPola typ = formularz.DajTypPola(klucz.Pole);
+    return !JestLiczba(typ) || tekst.trimmed().isEmpty() || PowodZaDuzej(typ, KwotaZTekstu(tekst)).isEmpty();
+}
 
 QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz) {
     // An amount is stored as the module wrote it by the form's options, which is how the page shows it.

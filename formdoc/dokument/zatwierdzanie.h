@@ -25,6 +25,9 @@ struct tTrybZatwierdzenia {
     std::function<void()> PrzedPytaniem;
 };
 
+/// False for a number too large for the field to hold exactly; any other text fits, or is the module's to judge.
+bool MiesciSieWPolu(const TCustomFormul& formularz, TNrPola klucz, const QString& tekst);
+
 /// The text that the field's editor starts with: its formula, or its value as the page shows it.
 QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz);
 

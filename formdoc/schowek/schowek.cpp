@@ -3,6 +3,7 @@
 #include "arvlib/core/string_list_ex.h"
 #include "formdoc/dokument/custom_formul.h"
 #include "formdoc/dokument/tekst_wartosci.h"
+#include "formdoc/dokument/zatwierdzanie.h"
 #include "formdoc/obliczenia/obliczenia.h"
 #include "platform/code_page.h"
 #include "platform/message_box.h"
@@ -129,14 +130,18 @@ void WklejPola(TCustomFormul& formularz, tZakresSchowka zakres, const QStringLis
 
     QStringList wklejone;
     QStringList odrzucone;
+    QStringList zaDuze;
     for (const tWpis& wpis : (LinieZNumerami(linie) ? WpisyWgNumerow : WpisyPoKolei)(formularz, zakres, linie)) {
         if (!znane.contains(wpis.Klucz))
             continue;
-        if (const QString wartosc = WartoscWpisu(wpis); platform::IsStorable(wartosc)) {
+        const QString wartosc = WartoscWpisu(wpis);
+        if (!platform::IsStorable(wartosc)) {
+            odrzucone << formularz.NazwaPola(wpis.Klucz);
+        } else if (!MiesciSieWPolu(formularz, wpis.Klucz, wartosc)) {
+            zaDuze << formularz.NazwaPola(wpis.Klucz);
+        } else {
             formularz.UstawWartosc(wpis.Klucz, wartosc);
             wklejone << LiniaPola(formularz, wpis.Klucz);
-        } else {
-            odrzucone << formularz.NazwaPola(wpis.Klucz);
         }
     }
     formularz.ObliczWzory(wklejone);
@@ -144,7 +149,11 @@ void WklejPola(TCustomFormul& formularz, tZakresSchowka zakres, const QStringLis
     if (!odrzucone.isEmpty())
         platform::ShowError("Tekst zawiera znak, którego nie można zapisać w formularzu.\nNie wczytano pól: " +
                             odrzucone.join(", ") + '.');
-    else if (wklejone.isEmpty())
+    if (!zaDuze.isEmpty())
+        platform::ShowError("Liczba jest za duża, by pole zapamiętało ją dokładnie: kwota może mieć najwyżej 15 cyfr "
+                            "przed przecinkiem.\nNie wczytano pól: " +
+                            zaDuze.join(", ") + '.');
+    else if (odrzucone.isEmpty() && wklejone.isEmpty())
         platform::ShowInformation("W schowku nie ma danych dla wybranych pól.");
     if (wklejone.isEmpty())
         return;

@@ -7,9 +7,6 @@
 
 namespace {
 
-/// From here on a Real no longer holds every grosz of a sum.
-constexpr Real granicaKwot = 1e15L;
-
 QString WartoscNaIndeksie(const tKontekstPol& kontekst, int indeks) {
     if (const auto* tekst = NaAdres<const QString>(kontekst.Zapytaj(tPolecenieDostepu::WartoscNaIndeksie, indeks)))
         return *tekst;

@@ -107,4 +107,17 @@ TEST_F(Clipboard, NamesTheFieldsWhoseTextCannotBeStored) {
     EXPECT_EQ(Value(form, 7), "4");
 }
 
+TEST_F(Clipboard, NamesTheFieldsWhoseAmountIsTooLargeToKeep) {
+    TFormularz& form = Open();
+    Type(form, 2, "2");
+    Type(form, 4, "4");
+    boxes.WillAnswer(Answer::Ok);
+    Paste(form, Fields(1, 13), "p2=99999999999999999999\np4=1e308\np1=1e308");
+    ASSERT_EQ(boxes.Texts.size(), 2);
+    EXPECT_TRUE(boxes.Texts[0].endsWith("15 cyfr przed przecinkiem.\nNie wczytano pól: 2, 4."));
+    EXPECT_EQ(Value(form, 2), "2");
+    EXPECT_EQ(Value(form, 4), "4");
+    EXPECT_EQ(Value(form, 1), "1e308"); // a text
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "arvlib/core/liczby.h"
 #include "tests/support/message_log.h"
 #include "tests/support/printers.h"
 #include "tests/support/running_program.h"
@@ -76,6 +77,28 @@ TEST_F(Commit, AWrongFormulaIsStoredOnlyWhenThePersonInsists) {
         EXPECT_EQ(Value(form, 46), "");
         EXPECT_TRUE(HasMessage("Błędny zapis w polu: 44"));
     }
+}
+
+TEST_F(Commit, AnAmountTooLargeToHoldExactlyIsNeverStored) {
+    // Fifteen digits of złoty are the most that a sum of grosze keeps exactly.
+    Type(form, 44, "100");
+    for (const QString tooLarge :
+         {"99999999999999999999", "12345678901234567,89", "1e308", "1000000000000000", "999999999999999+1"}) {
+        for (const auto answer : {platform::Answer::Yes, platform::Answer::No}) {
+            boxes.Texts.clear();
+            boxes.WillAnswer(answer);
+            EXPECT_EQ(Type(form, 44, tooLarge), answer == platform::Answer::Yes ? DoPoprawy : BezZmian)
+                << tooLarge.toStdString();
+            ASSERT_EQ(boxes.Texts.size(), 1);
+            EXPECT_TRUE(boxes.Texts[0].startsWith("Za duża liczba: " + tooLarge + "\n"));
+            EXPECT_TRUE(boxes.Texts[0].contains("15 cyfr"));
+            EXPECT_TRUE(boxes.Texts[0].endsWith("\n\nCzy poprawisz ?"));
+            EXPECT_EQ(Value(form, 44), "100,00");
+        }
+        EXPECT_EQ(ZatwierdzTekst(form, IdPola(44), tooLarge, {.Cichy = true, .PominBlednyWzor = false}), DoPoprawy);
+    }
+    EXPECT_EQ(Type(form, 44, "999999999999999,99"), Zapisane);
+    EXPECT_EQ(KwotaZTekstu(Value(form, 44)), 999999999999999.99L);
 }
 
 TEST_F(Commit, AWrongDateLeavesNoTraceUnlessThePersonInsists) {
