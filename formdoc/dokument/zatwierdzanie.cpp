@@ -6,6 +6,9 @@
 #include "platform/message_box.h"
 #include "wzory/wzory.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -39,6 +42,59 @@ QString PowodZaDuzej(tTypPola typ, Real wartosc) {
                ? QString()
                : "W tym polu kwota może mieć najwyżej 15 cyfr przed przecinkiem, bo tylko tyle da się obliczyć "
                  "dokładnie.";
+}
+
+/// The parts of a date that the field shows, as letters of its picture: "dd", "mm", "yyyy" or "yy".
+QStringList CzesciDaty(const QString& format, tSkladnikiDaty skladniki) {
+    QStringList czesci;
+    for (QString czesc : format.toLower().split(QRegularExpression("[^dmy]+"), Qt::SkipEmptyParts)) {
+        const char litera = czesc.front().toLatin1();
+        if ((litera == 'd' && !skladniki.testFlag(tSkladnikDaty::Dzien)) ||
+            (litera == 'm' && !skladniki.testFlag(tSkladnikDaty::Miesiac)) ||
+            (litera == 'y' && !skladniki.testFlag(tSkladnikDaty::Rok)))
+            continue;
+        if (litera == 'y')
+            czesc = skladniki.testFlag(tSkladnikDaty::RokDwucyfrowy) ? "yy" : "yyyy";
+        czesci << czesc;
+    }
+    return czesci;
+}
+
+QChar SeparatorDaty(const QString& format) {
+    const auto separator = std::ranges::find_if(format, [](QChar znak) { return !znak.isLetter(); });
+    return separator == format.end() ? u'-' : *separator;
+}
+
+/// The page draws a date in cells, so its digits alone are the date: "12031965" is "12-03-1965".
+QString DataZCyfr(const QString& tekst, const QString& format, tSkladnikiDaty skladniki) {
+    static const QRegularExpression sameCyfry("^[0-9]+$");
+    const QString cyfry = tekst.trimmed();
+    const QStringList czesci = CzesciDaty(format, skladniki);
+    if (czesci.size() < 2 || !sameCyfry.match(cyfry).hasMatch() || cyfry.size() != czesci.join(QString()).size())
+        return tekst;
+    QStringList liczby;
+    for (qsizetype od = 0; const QString& czesc : czesci) {
+        liczby << cyfry.mid(od, czesc.size());
+        od += czesc.size();
+    }
+    return liczby.join(SeparatorDaty(format));
+}
+
+/// Such as "dzień-miesiąc-rok, np. 12-03-1965 albo 12031965".
+QString JakPisacDate(const QString& format, tSkladnikiDaty skladniki) {
+    const QStringList czesci = CzesciDaty(format, skladniki);
+    const QString separator = SeparatorDaty(format);
+    const QDate przyklad(1965, 3, 12);
+    QStringList nazwy;
+    QStringList liczby;
+    for (const QString& czesc : czesci) {
+        nazwy << (czesc[0] == u'd' ? "dzień" : czesc[0] == u'm' ? "miesiąc" : "rok");
+        liczby << przyklad.toString(QString(czesc).replace('m', 'M'));
+    }
+    QString jak = nazwy.join(separator) + ", np. " + liczby.join(separator);
+    if (czesci.size() > 1)
+        jak += " albo " + liczby.join(QString());
+    return jak;
 }
 
 bool JestBlednaData(const TRBledu& blad) {
@@ -76,7 +132,10 @@ struct TZatwierdzenie {
     }
 
     /// Only the module can judge a date, and only a stored one.
-    tWynikZatwierdzenia Tekst(const QString& tekst) const {
+    tWynikZatwierdzenia Tekst(const QString& wpisany) const {
+        const QString formatDaty = Formularz.DajFormatDaty(Klucz.Pole);
+        const tSkladnikiDaty skladniki = Formularz.DajTypIFormatPola(Klucz.Pole).Format;
+        const QString tekst = Typ == tTypPola::Data ? DataZCyfr(wpisany, formatDaty, skladniki) : wpisany;
         tDaneFormul& dane = Formularz.Dane();
         const QString poprzedni = dane.DajWartosc(Klucz);
         const bool bylZmieniony = dane.Zmieniony;
@@ -84,7 +143,9 @@ struct TZatwierdzenie {
 
         const bool blednaData = !Formularz.PoleZablokowane(Klucz) && Formularz.SprawdzPole(Klucz) > 0 &&
                                 std::ranges::any_of(Formularz.Komunikaty, JestBlednaData);
-        if (!blednaData || (!Tryb.Cichy && !CzyPoprawi("Błędny zapis: \n" + tekst)))
+        if (!blednaData ||
+            (!Tryb.Cichy && !CzyPoprawi("Błędny zapis: \n" + wpisany + "\nDatę należy wpisać jako " +
+                                        JakPisacDate(formatDaty, skladniki) + '.')))
             return Zapisz(tekst);
 
         dane.UstawWartosc(Klucz, poprzedni);

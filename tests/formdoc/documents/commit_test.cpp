@@ -107,13 +107,33 @@ TEST_F(Commit, AWrongDateLeavesNoTraceUnlessThePersonInsists) {
     boxes.WillAnswer(platform::Answer::Yes);
     EXPECT_EQ(Type(form, 14, "31.2.1970"), DoPoprawy);
     EXPECT_EQ(ZatwierdzTekst(form, IdPola(14), "31.2.1970", {.Cichy = true}), DoPoprawy);
-    EXPECT_THAT(boxes.Texts, ElementsAre("Błędny zapis: \n31.2.1970\n\nCzy poprawisz ?"));
+    EXPECT_THAT(boxes.Texts, ElementsAre("Błędny zapis: \n31.2.1970\nDatę należy wpisać jako dzień-miesiąc-rok, "
+                                         "np. 12-03-1965 albo 12031965.\n\nCzy poprawisz ?"));
     EXPECT_EQ(Value(form, 14), "01-02-1970");
     EXPECT_FALSE(form.Dane().Zmieniony);
     EXPECT_FALSE(HasMessage("Błędna data"));
 
     EXPECT_EQ(Type(form, 14, "31.2.1970"), Zapisane);
     EXPECT_TRUE(HasMessage("Błędna data w polu: 14"));
+}
+
+TEST_F(Commit, ADateIsReadFromItsDigitsAsThePageDrawsIt) {
+    EXPECT_EQ(Type(form, 14, "12031965"), Zapisane);
+    EXPECT_EQ(Value(form, 14), "12-03-1965");
+    EXPECT_EQ(Type(form, 14, " 01012000 "), Zapisane);
+    EXPECT_EQ(Value(form, 14), "01-01-2000");
+    EXPECT_THAT(boxes.Texts, IsEmpty());
+
+    // Six digits would need a field with a two-digit year, and 31 February is none.
+    for (const QString wrong : {"120365", "31021968", "1203196"}) {
+        boxes.Texts.clear();
+        boxes.WillAnswer(platform::Answer::Yes);
+        EXPECT_EQ(Type(form, 14, wrong), DoPoprawy) << wrong.toStdString();
+        EXPECT_THAT(boxes.Texts, ElementsAre("Błędny zapis: \n" + wrong +
+                                             "\nDatę należy wpisać jako dzień-miesiąc-rok, np. 12-03-1965 albo "
+                                             "12031965.\n\nCzy poprawisz ?"));
+        EXPECT_EQ(Value(form, 14), "01-01-2000");
+    }
 }
 
 TEST_F(Commit, ATextThatNoFileCouldKeepIsRefused) {
