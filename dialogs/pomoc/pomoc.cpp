@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,25 @@ QWidget* RodzicPomocy() {
             return okno;
     }
     return nullptr;
+}
+
+/// Help asked for from a question stands beside it, on the roomier side, so that the question can still be read and
+/// answered.
+void ObokPytania(QWidget& pomoc) {
+    const QWidget* pytanie = QApplication::activeModalWidget();
+    if (!pytanie || pytanie == &pomoc || !pomoc.frameGeometry().intersects(pytanie->frameGeometry()))
+        return;
+    const QRect ekran = pytanie->screen()->availableGeometry();
+    const QRect obok = pytanie->frameGeometry();
+    const QSize ramka = pomoc.frameGeometry().size() - pomoc.size();
+    const int zPrawej = ekran.right() - obok.right();
+    const int zLewej = obok.left() - ekran.left();
+    const int szerokosc = std::min(pomoc.frameGeometry().width(), std::max(zPrawej, zLewej));
+    const int wysokosc = std::min(pomoc.frameGeometry().height(), ekran.height());
+    pomoc.resize(QSize(szerokosc, wysokosc) - ramka);
+    const int x = zPrawej >= zLewej ? obok.right() + 1 : obok.left() - szerokosc;
+    const int y = std::clamp(obok.center().y() - wysokosc / 2, ekran.top(), ekran.bottom() + 1 - wysokosc);
+    pomoc.move(x, y);
 }
 
 /// A module or a page may name a file, but never a folder.
@@ -93,8 +115,10 @@ void PokazPomocProgramu(int kontekst) {
     const QString plik = PlikWKataloguProgramu(plikPomocyProgramu);
     try {
         const QString temat = MapaKontekstow(tHTA(plik)).value(kontekst);
-        if (TformHTML* okno = OtworzPomoc(plik, spisTresci, temat, PlikIniProgramu()))
+        if (TformHTML* okno = OtworzPomoc(plik, spisTresci, temat, PlikIniProgramu())) {
             okno->PokazDla(nullptr);
+            ObokPytania(*okno);
+        }
     } catch (const EBladArchiwum& blad) {
         PokazBlad(blad.what());
     }

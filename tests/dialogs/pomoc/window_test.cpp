@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -212,6 +213,18 @@ TEST_F(HelpWindow, HelpOnAQuestionAskedOverItLeavesTheQuestionAlive) {
     PokazPomocProgramu(905);
     EXPECT_TRUE(question && question->isVisible());
     EXPECT_EQ(View().Adres(), "OPCJE.HTM#KOLORY");
+}
+
+TEST_F(HelpWindow, HelpOnAQuestionStandsBesideIt) {
+    QDialog question;
+    question.resize(400, 200);
+    question.move(question.screen()->availableGeometry().center() - QPoint(200, 100));
+    question.open();
+    PokazPomocProgramu(804);
+    ASSERT_NE(OknoPomocy(), nullptr);
+    EXPECT_TRUE(OknoPomocy()->isVisible());
+    EXPECT_FALSE(OknoPomocy()->frameGeometry().intersects(question.frameGeometry()));
+    EXPECT_TRUE(question.screen()->availableGeometry().contains(OknoPomocy()->frameGeometry()));
 }
 
 TEST_F(HelpWindow, ShowsTheInformationPagesModally) {
