@@ -101,6 +101,19 @@ bool JestBlednaData(const TRBledu& blad) {
     return blad.Tekst.startsWith("Błędna data w") || blad.Tekst.startsWith("Błędny rok w");
 }
 
+/// What the field cannot hold at all, whatever the person says.
+bool JestNiedozwolony(const TRBledu& blad) {
+    return blad.Tekst.startsWith("Błędny NIP w");
+}
+
+/// Asks the module about the stored text of one field; its messages replace the document's until the next check.
+const TRBledu* BladZapisu(TCustomFormul& formularz, TNrPola klucz, bool (*rodzaj)(const TRBledu&)) {
+    if (formularz.PoleZablokowane(klucz) || formularz.SprawdzPole(klucz) == 0)
+        return nullptr;
+    const auto blad = std::ranges::find_if(formularz.Komunikaty, rodzaj);
+    return blad == formularz.Komunikaty.end() ? nullptr : &*blad;
+}
+
 /// One text on its way into one field.
 struct TZatwierdzenie {
     TCustomFormul& Formularz;
@@ -139,19 +152,23 @@ struct TZatwierdzenie {
         tDaneFormul& dane = Formularz.Dane();
         const QString poprzedni = dane.DajWartosc(Klucz);
         const bool bylZmieniony = dane.Zmieniony;
+        const auto przywroc = [&](tWynikZatwierdzenia wynik) {
+            dane.UstawWartosc(Klucz, poprzedni);
+            dane.Zmieniony = bylZmieniony;
+            Formularz.SprawdzCaly();
+            return wynik;
+        };
         dane.UstawWartosc(Klucz, tekst);
 
-        const bool blednaData = !Formularz.PoleZablokowane(Klucz) && Formularz.SprawdzPole(Klucz) > 0 &&
-                                std::ranges::any_of(Formularz.Komunikaty, JestBlednaData);
-        if (!blednaData ||
-            (!Tryb.Cichy && !CzyPoprawi("Błędny zapis: \n" + wpisany + "\nDatę należy wpisać jako " +
-                                        JakPisacDate(formatDaty, skladniki) + '.')))
+        if (const TRBledu* blad = BladZapisu(Formularz, Klucz, JestNiedozwolony)) {
+            const bool poprawi = Tryb.Cichy || CzyPoprawi("Błędny zapis: \n" + wpisany + '\n' + blad->Tekst);
+            return przywroc(poprawi ? DoPoprawy : BezZmian);
+        }
+        const bool blednaData = BladZapisu(Formularz, Klucz, JestBlednaData);
+        if (!blednaData || (!Tryb.Cichy && !CzyPoprawi("Błędny zapis: \n" + wpisany + "\nDatę należy wpisać jako " +
+                                                       JakPisacDate(formatDaty, skladniki) + '.')))
             return Zapisz(tekst);
-
-        dane.UstawWartosc(Klucz, poprzedni);
-        dane.Zmieniony = bylZmieniony;
-        Formularz.SprawdzCaly();
-        return DoPoprawy;
+        return przywroc(DoPoprawy);
     }
 
 private:
@@ -170,6 +187,11 @@ private:
 };
 
 } // namespace
+
+bool PrzyjmujeZapis(TCustomFormul& formularz, TNrPola klucz) {
+    // Only a text can be of a kind that a field never holds; amounts and dates are read as they come.
+    return formularz.DajTypPola(klucz.Pole) != tTypPola::Tekst || !BladZapisu(formularz, klucz, JestNiedozwolony);
+}
 
 bool MiesciSieWPolu(const TCustomFormul& formularz, TNrPola klucz, const QString& tekst) {
     const tTypPola typ = formularz.DajTypPola(klucz.Pole);

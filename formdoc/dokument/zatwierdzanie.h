@@ -28,6 +28,10 @@ struct tTrybZatwierdzenia {
 /// False for a number too large for the field to hold exactly; any other text fits, or is the module's to judge.
 bool MiesciSieWPolu(const TCustomFormul& formularz, TNrPola klucz, const QString& tekst);
 
+/// False when the module says that the text stored in the field is of a kind that the field never holds, such as
+/// letters in a NIP. The document's messages are then this field's alone, until it is checked again.
+bool PrzyjmujeZapis(TCustomFormul& formularz, TNrPola klucz);
+
 /// The text that the field's editor starts with: its formula, or its value as the page shows it.
 QString TekstDoEdycji(const TCustomFormul& formularz, TNrPola klucz);
 

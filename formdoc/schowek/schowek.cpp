@@ -131,32 +131,44 @@ void WklejPola(TCustomFormul& formularz, tZakresSchowka zakres, const QStringLis
     QStringList wklejone;
     QStringList odrzucone;
     QStringList zaDuze;
+    QStringList niedozwolone;
     for (const tWpis& wpis : (LinieZNumerami(linie) ? WpisyWgNumerow : WpisyPoKolei)(formularz, zakres, linie)) {
         if (!znane.contains(wpis.Klucz))
             continue;
         const QString wartosc = WartoscWpisu(wpis);
+        const QString nazwa = formularz.NazwaPola(wpis.Klucz);
         if (!platform::IsStorable(wartosc)) {
-            odrzucone << formularz.NazwaPola(wpis.Klucz);
+            odrzucone << nazwa;
         } else if (!MiesciSieWPolu(formularz, wpis.Klucz, wartosc)) {
-            zaDuze << formularz.NazwaPola(wpis.Klucz);
+            zaDuze << nazwa;
         } else {
+            const QString poprzedni = formularz.DajWartosc(wpis.Klucz);
             formularz.UstawWartosc(wpis.Klucz, wartosc);
-            wklejone << LiniaPola(formularz, wpis.Klucz);
+            if (PrzyjmujeZapis(formularz, wpis.Klucz)) {
+                wklejone << LiniaPola(formularz, wpis.Klucz);
+            } else {
+                formularz.UstawWartosc(wpis.Klucz, poprzedni);
+                niedozwolone << nazwa;
+            }
         }
     }
     formularz.ObliczWzory(wklejone);
 
-    if (!odrzucone.isEmpty())
-        platform::ShowError("Tekst zawiera znak, którego nie można zapisać w formularzu.\nNie wczytano pól: " +
-                            odrzucone.join(", ") + '.');
-    if (!zaDuze.isEmpty())
-        platform::ShowError("Liczba jest za duża, by pole zapamiętało ją dokładnie: kwota może mieć najwyżej 15 cyfr "
-                            "przed przecinkiem.\nNie wczytano pól: " +
-                            zaDuze.join(", ") + '.');
-    else if (odrzucone.isEmpty() && wklejone.isEmpty())
+    const auto zglos = [](const QStringList& pola, const QString& powod) {
+        if (!pola.isEmpty())
+            platform::ShowError(powod + "\nNie wczytano pól: " + pola.join(", ") + '.');
+    };
+    zglos(odrzucone, "Tekst zawiera znak, którego nie można zapisać w formularzu.");
+    zglos(zaDuze, "Liczba jest za duża, by pole zapamiętało ją dokładnie: kwota może mieć najwyżej 15 cyfr przed "
+                  "przecinkiem.");
+    zglos(niedozwolone, "Tekst nie pasuje do pola: NIP to 10 cyfr, wpisywanych bez kresek i odstępów.");
+    if (odrzucone.isEmpty() && zaDuze.isEmpty() && niedozwolone.isEmpty() && wklejone.isEmpty())
         platform::ShowInformation("W schowku nie ma danych dla wybranych pól.");
-    if (wklejone.isEmpty())
+    if (wklejone.isEmpty()) {
+        if (!niedozwolone.isEmpty())
+            formularz.SprawdzCaly();
         return;
+    }
 
     if (platform::AskYesNo("Czy przeliczyć formularz ?"))
         formularz.ObliczOdNowa();

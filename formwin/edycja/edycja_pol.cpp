@@ -46,16 +46,21 @@ tBiezacePole OpiszPole(const TCustomFormul& dokument, TNrPola klucz, int kratka)
     return pole;
 }
 
-TNrPola PierwszePoleStrony(const TCustomFormul& dokument, int strona) {
+/// In the order of the keyboard; the form's first field when the page has none.
+TNrPola PoleStrony(const TCustomFormul& dokument, int strona, bool ostatnie) {
     const TNrPola pierwsze = dokument.NastepnePole({}, DaneGlobalne().PomijaniePolW);
+    TNrPola znalezione;
     QSet<TNrPola> odwiedzone;
     for (TNrPola pole = pierwsze; pole.Pole != 0 && !odwiedzone.contains(pole);
          pole = dokument.NastepnePole(pole, DaneGlobalne().PomijaniePolW)) {
-        if (dokument.DajPolozeniePola(pole).Strona == strona)
-            return pole;
+        if (dokument.DajPolozeniePola(pole).Strona == strona) {
+            znalezione = pole;
+            if (!ostatnie)
+                break;
+        }
         odwiedzone << pole;
     }
-    return pierwsze;
+    return znalezione.Pole != 0 ? znalezione : pierwsze;
 }
 
 } // namespace
@@ -205,8 +210,16 @@ bool TEdycjaPol::ZamknijEdytor(tPrzyBledzie przyBledzie) {
     return przyjete;
 }
 
-bool TEdycjaPol::ZacznijNaStronie() {
-    return widok_.Dokument() && ZatwierdzPole(PierwszePoleStrony(Dokument(), widok_.Strona()));
+bool TEdycjaPol::ZacznijNaStronie(bool wstecz) {
+    if (!widok_.Dokument())
+        return false;
+    const TCustomFormul& dokument = Dokument();
+    const bool pomijaj = DaneGlobalne().PomijaniePolW;
+    // Going on from the top of the page would put what the person types next into a field they never meant.
+    if (zamkniete_.Pole != 0 && dokument.DajPolozeniePola(zamkniete_).Strona == widok_.Strona())
+        return ZatwierdzPole(wstecz ? dokument.PoprzedniePole(zamkniete_, pomijaj)
+                                    : dokument.NastepnePole(zamkniete_, pomijaj));
+    return ZatwierdzPole(PoleStrony(dokument, widok_.Strona(), wstecz));
 }
 
 void TEdycjaPol::KliknijPole(const tMiejscePola& miejsce) {
@@ -222,6 +235,10 @@ void TEdycjaPol::UstawPrzelacznik(bool zaznaczony) {
 void TEdycjaPol::UstawPole(TNrPola klucz, int kratka, bool takzeSpozaStron) {
     const TNrPola poprzednie = pole_.Klucz;
     pole_ = OpiszPole(Dokument(), klucz, kratka);
+    if (pole_)
+        zamkniete_ = {};
+    else if (poprzednie.Pole != 0)
+        zamkniete_ = poprzednie;
     if (!pole_ && takzeSpozaStron)
         pole_.Klucz = klucz;
     if (pole_.Klucz != poprzednie)

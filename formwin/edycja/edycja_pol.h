@@ -60,8 +60,9 @@ public:
     bool ZatwierdzPolePlanszy(TNrPola klucz, int kratka);
     bool ZatwierdzBiezace() { return ZatwierdzPole(pole_.Klucz, pole_.Kratka); }
     bool ZamknijEdytor(tPrzyBledzie przyBledzie = tPrzyBledzie::Pytaj);
-    /// Edits the first field of the page shown.
-    bool ZacznijNaStronie();
+    /// Edits a field of the page shown: after the one whose editor was closed there last, or before it when going
+    /// back; else the page's first, or going back its last.
+    bool ZacznijNaStronie(bool wstecz = false);
     /// Turns and scrolls back to the current field.
     void PokazPole();
     /// A click also ticks or clears a box.
@@ -101,6 +102,7 @@ private:
     TPanelEdytora* edytory_;
     TPanelPrzelacznika* przelacznik_;
     tBiezacePole pole_;
+    TNrPola zamkniete_; ///< the field whose editor was closed last, where the keyboard takes up again
     QHash<TNrPola, QString> podaneTeksty_; ///< what each editor was given, to tell what the person changed
     bool zajete_ = false;
 };

@@ -60,7 +60,7 @@ bool TKlawiszeEdycji::NaStronie(const QKeyEvent& klawisz) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!ZCtrl(klawisz) && widok.Interaktywny())
-            edycja_.ZacznijNaStronie();
+            edycja_.ZacznijNaStronie(ZShift(klawisz) || klawisz.key() == Qt::Key_Backtab);
         return !ZCtrl(klawisz);
     case Qt::Key_Plus: widok.Powieksz(); return true;
     case Qt::Key_Minus: widok.Pomniejsz(); return true;

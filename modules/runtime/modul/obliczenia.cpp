@@ -1,5 +1,7 @@
 #include "modules/runtime/modul/obliczenia.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 tObliczeniaModulu::tObliczeniaModulu(const tDefinicjaFormularza& definicja, tPolaModulu& polaModulu)
@@ -7,6 +9,20 @@ tObliczeniaModulu::tObliczeniaModulu(const tDefinicjaFormularza& definicja, tPol
     for (const tZaleznosciOd& zaleznosci : definicja.Zaleznosci)
         przeglad_.Aliasy << zaleznosci.Alias;
     przeglad_.Aliasy.removeDuplicates();
+    for (const opis::tKomorka* komorka : opis::PolaFormularza(definicja.Opis)) {
+        if (komorka->Wzorzec == opis::wzorzecNip)
+            polaNip_.push_back(komorka->Numer);
+    }
+}
+
+void tObliczeniaModulu::SprawdzGrzebien(tPolaFormul& pola, int pole) {
+    static const QRegularExpression dziesiecCyfr("^[0-9]{10}$");
+    if (std::ranges::find(polaNip_, pole) == polaNip_.end())
+        return;
+    const QString nip = pola.GetTekst(pole);
+    if (!nip.isEmpty() && !dziesiecCyfr.match(nip).hasMatch())
+        pola.Komunikat(tRodzajKomunikatu::Blad, "Błędny NIP w poz." + pola.NrPolaTx(pole) +
+                                                    ": NIP to 10 cyfr, wpisywanych bez kresek i odstępów.");
 }
 
 void tObliczeniaModulu::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zadanie) {
@@ -90,7 +106,10 @@ void tObliczeniaModulu::SprawdzWartosci(const tZadanieObliczen& zadanie, std::op
 
     for (const int pole : sprawdzane) {
         int indeks = 0;
-        if (!pola.WybierzPole(pole) || !pola.SearchPole(pole, indeks))
+        // A text has no type of its own in the tables, and no reading of one.
+        const bool maTyp = pola.WybierzPole(pole);
+        SprawdzGrzebien(pola, pole);
+        if (!maTyp || !pola.SearchPole(pole, indeks))
             continue;
         pola.OdczytajWgTypu(indeks);
         definicja_.SprawdzIOblicz({pola, kopie_, 0, false, OpcjaObliczen});

@@ -50,6 +50,8 @@ private:
     std::intptr_t Zapytaj(tProceduraRegul* reguly, const tZadanieObliczen& zadanie, bool dokument, bool sprawdzanie);
     void SprawdzWartosci(const tZadanieObliczen& zadanie, std::optional<int> tylkoPole);
     void Zakoncz(tPolaFormul& pola);
+    /// A comb holds only what has a cell: a NIP is ten digits.
+    void SprawdzGrzebien(tPolaFormul& pola, int pole);
 
     struct tKomunikatDokumentu {
         tMetodaDostepu Dokument;
@@ -65,6 +67,7 @@ private:
     const tDefinicjaFormularza& definicja_;
     tPolaModulu& polaModulu_;
     const tZrodlaKopii kopie_;
+    std::vector<int> polaNip_;
     tOstatniPrzeglad przeglad_;
 
     tMetodaDostepu ostatniDokument_;

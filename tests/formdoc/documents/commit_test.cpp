@@ -1,4 +1,5 @@
 #include "arvlib/core/liczby.h"
+#include "formdoc/schowek/schowek.h"
 #include "tests/support/message_log.h"
 #include "tests/support/printers.h"
 #include "tests/support/running_program.h"
@@ -134,6 +135,23 @@ TEST_F(Commit, ADateIsReadFromItsDigitsAsThePageDrawsIt) {
                                              "12031965.\n\nCzy poprawisz ?"));
         EXPECT_EQ(Value(form, 14), "01-01-2000");
     }
+}
+
+TEST_F(Commit, ANipTakesTenDigitsTypedOrPasted) {
+    boxes.WillAnswer(platform::Answer::No);
+    EXPECT_EQ(Type(form, 1, "Kowalski"), BezZmian);
+    EXPECT_EQ(ZatwierdzTekst(form, IdPola(1), "12-34", {.Cichy = true}), DoPoprawy);
+    EXPECT_EQ(Value(form, 1), "");
+    EXPECT_EQ(Type(form, 1, "1234567890"), Zapisane);
+
+    boxes.Texts.clear();
+    boxes.WillAnswer(platform::Answer::Ok);
+    boxes.WillAnswer(platform::Answer::No);
+    WklejPola(form, {IdPola(1), IdPola(2)}, {"p1=Kowalski", "p2=0987654321"});
+    EXPECT_EQ(Value(form, 1), "1234567890");
+    EXPECT_EQ(Value(form, 2), "0987654321");
+    ASSERT_FALSE(boxes.Texts.isEmpty());
+    EXPECT_TRUE(boxes.Texts[0].endsWith("NIP to 10 cyfr, wpisywanych bez kresek i odstępów.\nNie wczytano pól: 1."));
 }
 
 TEST_F(Commit, ATextThatNoFileCouldKeepIsRefused) {
