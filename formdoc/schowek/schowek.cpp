@@ -161,7 +161,7 @@ void WklejPola(TCustomFormul& formularz, tZakresSchowka zakres, const QStringLis
     zglos(odrzucone, "Tekst zawiera znak, którego nie można zapisać w formularzu.");
     zglos(zaDuze, "Liczba jest za duża, by pole zapamiętało ją dokładnie: kwota może mieć najwyżej 15 cyfr przed "
                   "przecinkiem.");
-    zglos(niedozwolone, "Tekst nie pasuje do pola: NIP to 10 cyfr, wpisywanych bez kresek i odstępów.");
+    zglos(niedozwolone, "Tekst nie pasuje do pola: NIP to 10 cyfr, które można rozdzielić kreskami.");
     if (odrzucone.isEmpty() && zaDuze.isEmpty() && niedozwolone.isEmpty() && wklejone.isEmpty())
         platform::ShowInformation("W schowku nie ma danych dla wybranych pól.");
     if (wklejone.isEmpty()) {

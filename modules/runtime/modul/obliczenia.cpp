@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr char tekstNip[] = "NIP to 10 cyfr, które można rozdzielić kreskami.";
+
+} // namespace
+
 tObliczeniaModulu::tObliczeniaModulu(const tDefinicjaFormularza& definicja, tPolaModulu& polaModulu)
     : definicja_(definicja), polaModulu_(polaModulu), kopie_(ZrodlaKopii(definicja.Zaleznosci)) {
     for (const tZaleznosciOd& zaleznosci : definicja.Zaleznosci)
@@ -16,13 +22,13 @@ tObliczeniaModulu::tObliczeniaModulu(const tDefinicjaFormularza& definicja, tPol
 }
 
 void tObliczeniaModulu::SprawdzGrzebien(tPolaFormul& pola, int pole) {
-    static const QRegularExpression dziesiecCyfr("^[0-9]{10}$");
+    // The comb prints the digits in its cells and its own dashes between them, so typed dashes and blanks may go.
+    static const QRegularExpression dziesiecCyfr("^[0-9]([- ]?[0-9]){9}$");
     if (std::ranges::find(polaNip_, pole) == polaNip_.end())
         return;
     const QString nip = pola.GetTekst(pole);
     if (!nip.isEmpty() && !dziesiecCyfr.match(nip).hasMatch())
-        pola.Komunikat(tRodzajKomunikatu::Blad, "Błędny NIP w poz." + pola.NrPolaTx(pole) +
-                                                    ": NIP to 10 cyfr, wpisywanych bez kresek i odstępów.");
+        pola.Komunikat(tRodzajKomunikatu::Blad, "Błędny NIP w poz." + pola.NrPolaTx(pole) + ": " + tekstNip);
 }
 
 void tObliczeniaModulu::Przygotuj(tPolaFormul& pola, const tZadanieObliczen& zadanie) {

@@ -151,7 +151,7 @@ TEST_F(Commit, ANipTakesTenDigitsTypedOrPasted) {
     EXPECT_EQ(Value(form, 1), "1234567890");
     EXPECT_EQ(Value(form, 2), "0987654321");
     ASSERT_FALSE(boxes.Texts.isEmpty());
-    EXPECT_TRUE(boxes.Texts[0].endsWith("NIP to 10 cyfr, wpisywanych bez kresek i odstępów.\nNie wczytano pól: 1."));
+    EXPECT_TRUE(boxes.Texts[0].endsWith("NIP to 10 cyfr, które można rozdzielić kreskami.\nNie wczytano pól: 1."));
 }
 
 TEST_F(Commit, ATextThatNoFileCouldKeepIsRefused) {

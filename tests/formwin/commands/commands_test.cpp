@@ -119,7 +119,10 @@ TEST_F(Commands, EveryFormComesBackFromTheRangeThatTheDialogOffers) {
         SCOPED_TRACE(file.toStdString());
         TFormularz& document = *OtworzFormularz(file.section('.', 0, 0), "key");
         for (const TNrPola field : PolaFormularza(document)) {
-            if (const tTypPola type = document.DajTypPola(field.Pole); JestKwota(type) || type == tTypPola::Tekst)
+            // Ten digits, as a NIP must be, and the field's number among them.
+            if (const tTypPola type = document.DajTypPola(field.Pole); type == tTypPola::Tekst)
+                document.UstawWartosc(field, QString::number(1000000000 + field.Pole));
+            else if (JestKwota(type))
                 document.UstawWartosc(field, QString::number(field.Pole));
         }
         document.ObliczCaly();

@@ -62,7 +62,8 @@ TEST_F(Input, WithNoFieldLeftOnThePageTabBeginsAtItsTopAndShiftTabAtItsEnd) {
 }
 
 TEST_F(Input, ANipTakesOnlyTenDigits) {
-    for (const QString wrong : {QString(surname), QString("123-456-78-90"), QString("123456789")}) {
+    for (const QString wrong :
+         {QString(surname), QString("123-456-78-9O"), QString("123456789"), QString("-1234567890")}) {
         Messages.Texts.clear();
         Messages.WillAnswer(Answer::Yes);
         Form.Fill(1, wrong);
@@ -79,8 +80,10 @@ TEST_F(Input, ANipTakesOnlyTenDigits) {
         EXPECT_EQ(Form.Value(1), "");
     }
     Messages.Texts.clear();
-    Form.Fill(1, "1234567890");
-    EXPECT_EQ(Form.Value(1), "1234567890");
+    for (const QString right : {"1234567890", "123-456-78-90", "123-45-67-890"}) {
+        Form.Fill(1, right);
+        EXPECT_EQ(Form.Value(1), right);
+    }
     EXPECT_THAT(Messages.Texts, IsEmpty());
 }
 
