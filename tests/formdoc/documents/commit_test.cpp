@@ -100,6 +100,13 @@ TEST_F(Commit, AnAmountTooLargeToHoldExactlyIsNeverStored) {
     }
     EXPECT_EQ(Type(form, 44, "999999999999999,99"), Zapisane);
     EXPECT_EQ(KwotaZTekstu(Value(form, 44)), 999999999999999.99L);
+
+    // A number field keeps what a 32-bit integer holds: 2^31 - 1.
+    boxes.Texts.clear();
+    boxes.WillAnswer(platform::Answer::Yes);
+    EXPECT_EQ(Type(form, 36, "2147483648"), DoPoprawy);
+    EXPECT_THAT(boxes.Texts, ElementsAre("Za duża liczba: 2147483648\nW tym polu liczba może wynosić najwyżej "
+                                         "2 147 483 647.\n\nCzy poprawisz ?"));
 }
 
 TEST_F(Commit, AWrongDateLeavesNoTraceUnlessThePersonInsists) {
