@@ -218,6 +218,18 @@ TEST_F(Filling, AFaultyTextKeepsTheKeyboardHoweverItIsLeft) {
     }
 }
 
+TEST_F(Filling, ANipOfLettersIsNeverStored) {
+    Messages.WillAnswer(Answer::Yes);
+    Fill(1, "Kowalski");
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(Messages.Texts.size(), 1);
+    EXPECT_TRUE(Messages.Texts[0].contains("NIP to 10 cyfr"));
+    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+    Messages.WillAnswer(Answer::No);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Form.Value(1), "");
+}
+
 TEST_F(Filling, TheBoardFollowsThePageEvenPastAMask) {
     Frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
