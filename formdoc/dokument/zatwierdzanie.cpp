@@ -107,11 +107,13 @@ bool JestNiedozwolony(const TRBledu& blad) {
 }
 
 /// Asks the module about the stored text of one field; its messages replace the document's until the next check.
-const TRBledu* BladZapisu(TCustomFormul& formularz, TNrPola klucz, bool (*rodzaj)(const TRBledu&)) {
-    if (formularz.PoleZablokowane(klucz) || formularz.SprawdzPole(klucz) == 0)
-        return nullptr;
-    const auto blad = std::ranges::find_if(formularz.Komunikaty, rodzaj);
-    return blad == formularz.Komunikaty.end() ? nullptr : &*blad;
+bool ZgloszonoBledy(TCustomFormul& formularz, TNrPola klucz) {
+    return !formularz.PoleZablokowane(klucz) && formularz.SprawdzPole(klucz) > 0;
+}
+
+const TRBledu* Znajdz(const TListaBledow& komunikaty, bool (*rodzaj)(const TRBledu&)) {
+    const auto blad = std::ranges::find_if(komunikaty, rodzaj);
+    return blad == komunikaty.end() ? nullptr : &*blad;
 }
 
 /// One text on its way into one field.
@@ -160,11 +162,14 @@ struct TZatwierdzenie {
         };
         dane.UstawWartosc(Klucz, tekst);
 
-        if (const TRBledu* blad = BladZapisu(Formularz, Klucz, JestNiedozwolony)) {
-            const bool poprawi = Tryb.Cichy || CzyPoprawi("Błędny zapis: \n" + wpisany + '\n' + blad->Tekst);
+        const bool zgloszone = ZgloszonoBledy(Formularz, Klucz);
+        if (const TRBledu* blad = zgloszone ? Znajdz(Formularz.Komunikaty, JestNiedozwolony) : nullptr) {
+            if (Tryb.Cichy)
+                return przywroc(Tryb.PominBlednyWzor ? BezZmian : DoPoprawy);
+            const bool poprawi = CzyPoprawi("Błędny zapis: \n" + wpisany + '\n' + blad->Tekst);
             return przywroc(poprawi ? DoPoprawy : BezZmian);
         }
-        const bool blednaData = BladZapisu(Formularz, Klucz, JestBlednaData);
+        const bool blednaData = zgloszone && Znajdz(Formularz.Komunikaty, JestBlednaData);
         if (!blednaData || (!Tryb.Cichy && !CzyPoprawi("Błędny zapis: \n" + wpisany + "\nDatę należy wpisać jako " +
                                                        JakPisacDate(formatDaty, skladniki) + '.')))
             return Zapisz(tekst);
@@ -190,7 +195,8 @@ private:
 
 bool PrzyjmujeZapis(TCustomFormul& formularz, TNrPola klucz) {
     // Only a text can be of a kind that a field never holds; amounts and dates are read as they come.
-    return formularz.DajTypPola(klucz.Pole) != tTypPola::Tekst || !BladZapisu(formularz, klucz, JestNiedozwolony);
+    return formularz.DajTypPola(klucz.Pole) != tTypPola::Tekst || !ZgloszonoBledy(formularz, klucz) ||
+           !Znajdz(formularz.Komunikaty, JestNiedozwolony);
 }
 
 bool MiesciSieWPolu(const TCustomFormul& formularz, TNrPola klucz, const QString& tekst) {

@@ -17,9 +17,10 @@ enum class tWynikZatwierdzenia {
 };
 
 struct tTrybZatwierdzenia {
-    /// No question is asked: a wrong date is DoPoprawy, and a wrong formula is never stored.
+    /// No question is asked: a wrong date is DoPoprawy, and a wrong formula, an amount too large or a text that the
+    /// field never holds is never stored.
     bool Cichy = false;
-    /// Makes a wrong formula BezZmian, not DoPoprawy, when nothing is asked.
+    /// Makes those three BezZmian, not DoPoprawy, when nothing is asked.
     bool PominBlednyWzor = true;
     /// Runs before "Czy poprawisz ?", so that the window can show the field.
     std::function<void()> PrzedPytaniem;

@@ -147,7 +147,8 @@ TEST_F(Commit, ADateIsReadFromItsDigitsAsThePageDrawsIt) {
 TEST_F(Commit, ANipTakesTenDigitsTypedOrPasted) {
     boxes.WillAnswer(platform::Answer::No);
     EXPECT_EQ(Type(form, 1, "Kowalski"), BezZmian);
-    EXPECT_EQ(ZatwierdzTekst(form, IdPola(1), "12-34", {.Cichy = true}), DoPoprawy);
+    EXPECT_EQ(ZatwierdzTekst(form, IdPola(1), "12-34", {.Cichy = true}), BezZmian);
+    EXPECT_EQ(ZatwierdzTekst(form, IdPola(1), "12-34", {.Cichy = true, .PominBlednyWzor = false}), DoPoprawy);
     EXPECT_EQ(Value(form, 1), "");
     EXPECT_EQ(Type(form, 1, "1234567890"), Zapisane);
 
