@@ -143,18 +143,16 @@ TEST_F(Input, EveryValueLandsInItsOwnField) {
                 continue;  // a field that the walk does not watch
             TypeText("x"); // into a box, or where nothing takes it
             done = "type x";
-        } else if (action == 1) {
-            PressKey(Qt::Key_Tab);
-            done = "tab";
-        } else if (action == 2) {
-            PressKey(Qt::SHIFT | Qt::Key_Backtab);
-            done = "shift+tab";
-        } else if (action == 3) {
-            PressKey(Qt::Key_Escape);
-            done = "escape";
-        } else if (action == 4) {
-            PressKey(Qt::CTRL | Qt::Key_A);
-            continue;
+        } else if (action <= 4) {
+            const std::pair<QKeyCombination, const char*> switches[] = {{Qt::Key_Tab, "tab"},
+                                                                        {Qt::SHIFT | Qt::Key_Backtab, "shift+tab"},
+                                                                        {Qt::Key_Escape, "escape"},
+                                                                        {Qt::CTRL | Qt::Key_A, "ctrl+a"}};
+            const auto& [key, name] = switches[action - 1];
+            PressKey(key);
+            if (action == 4)
+                continue; // it only selects
+            done = name;
         } else {
             auto field = fields.begin();
             std::advance(field, pick(static_cast<int>(fields.size())));
