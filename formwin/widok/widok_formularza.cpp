@@ -163,8 +163,9 @@ void TWidokFormularza::Pomniejsz() {
 }
 
 void TWidokFormularza::PoZmianieSkali() {
-    // What is at the top of the view, in its middle, stays there.
-    const QPoint kotwica(viewport()->width() / 2, 0);
+    // What is at the top left of the view stays there, or the page's left edge where the page stood within the
+    // view, so that the part that was in sight grows to the right and the bottom.
+    const QPoint kotwica(std::max(RogKartki().x(), 0), 0);
     const QPointF punkt = kartka_.NaStrone(kotwica - RogKartki());
     UlozKartke();
     const QPoint przesuniecie = RogKartki() + kartka_.NaPiksele(punkt).toPoint() - kotwica;

@@ -26,6 +26,14 @@ protected:
                 content / 40 + place.Y * pixels - Scrolled(), place.Szerokosc * pixels, place.Wysokosc * pixels};
     }
 
+    /// The place on the page, in tenths of a millimetre, at the view's left edge; below 0 in the margin.
+    qreal ShownFromTheLeft() const {
+        const qreal pixels = Form.View().Skala() * Form.View().logicalDpiX() / 254;
+        const qreal content = 1900 * pixels;
+        const qreal left = std::max((Form.Page().width() - content * 1.05) / 2, 0.0) + content / 40;
+        return (Form.View().horizontalScrollBar()->value() - left) / pixels;
+    }
+
     void ExpectEditorOver(int field) const {
         constexpr qreal rounding = 2;
         constexpr qreal leastLegibleHeight = 16;
@@ -76,6 +84,23 @@ TEST_F(PageView, ZoomsInEightStepsEachWay) {
     ClickOn(Form.Part("button_powieksz"));
     TurnWheel(Form.Page(), {5, 5}, 3, Qt::ControlModifier);
     EXPECT_EQ(Form.View().Skala(), 1000.0 / 1500);
+}
+
+TEST_F(PageView, ZoomKeepsInViewThePartOfThePageThatWasThere) {
+    // The whole width was in view: its left part stays, and grows to the right (give or take a pixel of rounding).
+    for (int step = 0; step < 3; ++step) {
+        PressKey(Qt::CTRL | Qt::Key_Plus);
+        EXPECT_LE(Form.View().horizontalScrollBar()->value(), 1) << Form.View().Skala();
+    }
+    PressKey(Qt::CTRL | Qt::Key_Right);
+    PressKey(Qt::CTRL | Qt::Key_Right);
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus}) {
+        const qreal shown = ShownFromTheLeft();
+        ASSERT_GT(shown, 0);
+        PressKey(Qt::CTRL | key);
+        const qreal pixel = 254 / (Form.View().Skala() * Form.View().logicalDpiX());
+        EXPECT_NEAR(ShownFromTheLeft(), shown, 2 * pixel) << Form.View().Skala();
+    }
 }
 
 TEST_F(PageView, KeepsTheEditorOverItsFieldAtEveryZoomAndScrollPosition) {
