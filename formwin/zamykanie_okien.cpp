@@ -40,13 +40,20 @@ bool CzyZmieniony(const TCustomFormul* dokument) {
 bool ZapytajOZapis(TOknoFormularza& okno) {
     TCustomFormul* dokument = okno.Dokument();
     const TZestawFormul* zestaw = ZestawOkna(&okno);
-    const bool zmieniony =
-        zestaw ? std::ranges::any_of(zestaw->DokumentyZestawu(), CzyZmieniony) : CzyZmieniony(dokument);
-    if (!zmieniony || dokument->ZamknijBezPytania)
+    QList<const TCustomFormul*> zmienione{dokument};
+    if (zestaw) {
+        const QList<TFormularz*> czlonkowie = zestaw->DokumentyZestawu();
+        zmienione = {czlonkowie.begin(), czlonkowie.end()};
+    }
+    zmienione.removeIf([](const TCustomFormul* czlonek) { return !CzyZmieniony(czlonek); });
+    if (zmienione.isEmpty() || dokument->ZamknijBezPytania)
         return true;
 
+    // A question asked where nothing of the person's changed teaches to answer it unread.
+    const bool tylkoWydruk = std::ranges::all_of(zmienione, &TCustomFormul::ZmienionyTylkoWydruk);
     const QString pytanie =
-        zestaw && zestaw->IleOtwartych() > 1 ? "Czy zapisać zestaw formularzy" : "Czy zapisać formularz";
+        QString(tylkoWydruk ? "Zmienił się tylko znacznik wydruku.\n" : "") +
+        (zestaw && zestaw->IleOtwartych() > 1 ? "Czy zapisać zestaw formularzy" : "Czy zapisać formularz");
     const platform::Answer odpowiedz =
         platform::ShowMessage({pytanie + ' ' + dokument->DajOpis() + " ?", platform::MessageKind::Question,
                                platform::MessageButtons::YesNoCancel});

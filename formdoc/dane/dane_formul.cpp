@@ -83,7 +83,7 @@ bool tDaneFormul::UstawJednaWartosc(TNrPola klucz, const QString& tekst, const Q
     if (!stronica.UstawWartosc(klucz.Pole, tekst))
         return false;
 
-    Zmieniony = true;
+    ZaznaczZmiane();
     ZwolnijBlok();
     if (Zestaw)
         Zestaw->ZmianaPola(Alias, klucz.Pole);
@@ -100,7 +100,7 @@ void tDaneFormul::UstawWzor(TNrPola klucz, const QString& wzor) {
         wzory.remove(klucz.Pole);
     else
         wzory.insert(klucz.Pole, wzor);
-    Zmieniony = true;
+    ZaznaczZmiane();
 }
 
 bool tDaneFormul::UstawTekstDodatkowy(TNrPola klucz, const std::optional<QString>& tekst) {

@@ -81,6 +81,13 @@ public:
     QHash<TNrPola, QString> Nadpisane;
 
     bool Zmieniony = false; ///< since the last save or read
+    /// Sets Zmieniony for a change of what the person keeps in the document.
+    void ZaznaczZmiane() {
+        Zmieniony = true;
+        ++zmiany_;
+    }
+    /// Grows with every such change.
+    quint64 Zmiany() const { return zmiany_; }
     bool Wygaszony = false; ///< the store seems empty
 
     // Modules see whether these are above 0. Raise them with TPodniesienie.
@@ -89,6 +96,7 @@ public:
     static inline int Tworzenie = 0; ///< some document is being made
 
 private:
+    quint64 zmiany_ = 0;
     const tRekordWartosci* Rekord(TNrPola klucz) const;
     bool UstawJednaWartosc(TNrPola klucz, const QString& tekst, const QString& wzor);
     /// Drops the copy of the values, which the next DajBlokDanych builds anew.

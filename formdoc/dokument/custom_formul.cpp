@@ -129,7 +129,13 @@ QString TCustomFormul::OpisZModulu() const {
 }
 
 void TCustomFormul::UstawBylWydruk(bool byl) {
-    if (byl && !bylWydruk_)
+    if (byl && !bylWydruk_) {
+        zmianyPrzyWydruku_ = dane_->Zmieniony ? std::nullopt : std::optional(dane_->Zmiany());
         dane_->Zmieniony = true;
+    }
     bylWydruk_ = byl;
+}
+
+bool TCustomFormul::ZmienionyTylkoWydruk() const {
+    return dane_->Zmieniony && zmianyPrzyWydruku_ == dane_->Zmiany();
 }

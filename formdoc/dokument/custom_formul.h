@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class TCustomFormul;
 class TObliczenia;
@@ -93,6 +94,8 @@ public:
     bool BylWydruk() const { return bylWydruk_; }
     /// A first print is a change worth saving.
     void UstawBylWydruk(bool byl);
+    /// Whether the printing mark is all that changed since the last save or read.
+    bool ZmienionyTylkoWydruk() const;
 
     // ---- Fields (custom_formul_pola.cpp) ----
 
@@ -252,6 +255,7 @@ private:
     QStringList stawkiZUS_;
     int ukryty_ = 0;
     bool bylWydruk_ = false;
+    std::optional<quint64> zmianyPrzyWydruku_; ///< the store's count of changes when an unchanged one was printed
     bool flagaDokumentu_ = false;
     bool obliczonyPrzyOtwarciu_ = false;
     QList<quint16> kolejnoscPol_;

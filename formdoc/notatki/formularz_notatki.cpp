@@ -45,7 +45,7 @@ bool Utrwal(const QString& katalog, const QList<tZmienioneNotatki>& zmienione) {
 
 void TFormularz::UstawNotatke(const QString& nazwa, const tNotatka& notatka) {
     notatki_.Ustaw(nazwa, notatka);
-    Dane().Zmieniony = true;
+    Dane().ZaznaczZmiane();
 }
 
 void TFormularz::WczytajNotatkiWspolne() {

@@ -193,7 +193,7 @@ void TZestawFormul::PrzeliczPoDolaczeniu(const QList<TFormularz*>& nowe) {
         glowny->ObliczCaly();
     }
     glowny->SprawdzCaly();
-    glowny->Dane().Zmieniony = true;
+    glowny->Dane().ZaznaczZmiane();
 }
 
 void TZestawFormul::OdlaczOdZestawu(TFormularz& dokument) {
@@ -212,6 +212,6 @@ void TZestawFormul::OdlaczOdZestawu(TFormularz& dokument) {
     BudujZaleznosci();
     if (glowny) {
         glowny->SprawdzCaly();
-        glowny->Dane().Zmieniony = true;
+        glowny->Dane().ZaznaczZmiane();
     }
 }

@@ -282,3 +282,36 @@ TEST_F(Desktop, TheListOfSetsDropsBelowItsBoxAndTakesTheRowClicked) {
         EXPECT_EQ(sets.currentIndex(), 3);
     }
 }
+
+TEST_F(Desktop, ClosingAsksOnlyAfterAChangeAndSaysWhenOnlyThePrintingMarkChanged) {
+    ASSERT_TRUE(Start());
+    FormDriver form = Open(1);
+    PressKey(Qt::Key_F3);
+    Click("PITO");
+    Click("PITD");
+    Click("OKBtn");
+    form.Fill(surname, "Kowal");
+    Choose("FileSaveItem");
+    form.Click(revenue);
+    PressKey(Qt::Key_F1);
+    Choose("FileExitItem");
+    EXPECT_THAT(std::exchange(log.Texts, {}), ElementsAre("Zapisane !"));
+
+    ASSERT_TRUE(Start());
+    form = Open(1);
+    PressKey(Qt::Key_F1);
+    form.Click(revenue);
+    PressKey(Qt::Key_F1);
+    form.Document().UstawBylWydruk(true);
+    log.WillAnswer(Answer::Cancel);
+    Choose("FileExitItem");
+    EXPECT_THAT(std::exchange(log.Texts, {}), ElementsAre(Says("Zmienił się tylko znacznik wydruku")));
+
+    ASSERT_TRUE(Start());
+    form = Open(1);
+    form.Fill(revenue, "100");
+    form.Document().UstawBylWydruk(true);
+    log.WillAnswer(Answer::No);
+    Choose("FileExitItem");
+    EXPECT_THAT(log.Texts, ElementsAre(testing::AllOf(Says("Czy zapisać zestaw"), testing::Not(Says("wydruku")))));
+}
