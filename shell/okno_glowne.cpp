@@ -118,9 +118,10 @@ void TVexaARV::showEvent(QShowEvent* zdarzenie) {
 void TVexaARV::DokonczStart() {
     OfertaPrzelewu();
     OtworzDialogOtwarcia(this);
-    PokazEdycje(false, this);
     if (OdnotujStart() && strony_.JestStronaAutora)
         PokazOdAutora(false);
+    // Last, so that the window that keeps the keyboard until it goes is the one in front.
+    PokazEdycje(false, this);
 }
 
 void TVexaARV::ZapiszFormularz() {

@@ -76,8 +76,11 @@ protected:
     void changeEvent(QEvent* zdarzenie) override {
         const bool oddaneInnemuOknu = QApplication::activeWindow() && !isActiveWindow();
         if (zdarzenie->type() == QEvent::ActivationChange && oddaneInnemuOknu && isVisible() &&
-            !QApplication::activeModalWidget())
+            !QApplication::activeModalWidget()) {
+            // Keys go where the person sees them going.
+            raise();
             activateWindow();
+        }
         QDialog::changeEvent(zdarzenie);
     }
 

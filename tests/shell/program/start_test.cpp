@@ -1,11 +1,15 @@
+#include "dialogs/pomoc/okno_html.h"
+#include "dialogs/pomoc/pomoc.h"
 #include "formdoc/program/katalogi.h"
 #include "formwin/okno_formularza.h"
 #include "platform/profile.h"
+#include "shell/okienka/okno_edycji.h"
 #include "shell/strony_startowe.h"
 #include "shell/wpis_pulpitu.h"
 #include "tests/shell/support/desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -107,4 +111,17 @@ TEST_F(Desktop, TheFirstStartFillsTheScreenAndAFormWindowComesBackAsItWasLeft) {
     EXPECT_FALSE(Window().isMaximized());
     EXPECT_TRUE(Open(1).Window().isMaximized());
     EXPECT_THAT(log.Texts, ElementsAre());
+}
+
+TEST_F(Desktop, AtTheFirstStartTheWindowWithTheKeyboardIsTheOneInSight) {
+    program.emplace(folder.Path(), QStringList{});
+    Settle();
+    Settle();
+    QWidget* edition = OknoEdycji();
+    ASSERT_TRUE(edition && OknoPomocy() && OknoPomocy()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), edition);
+    EXPECT_EQ(QApplication::topLevelAt(edition->geometry().center()), edition);
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(OknoEdycji());
+    EXPECT_TRUE(OknoPomocy()->isVisible());
 }
