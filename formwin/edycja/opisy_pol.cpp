@@ -13,12 +13,13 @@ using namespace std::chrono_literals;
 
 TOpisyPol::TOpisyPol(TEdycjaPol& edycja)
     : QObject(&edycja), edycja_(edycja), panel_(new TPanelOpisu(edycja.Widok().viewport())) {
+    zwloka_.setParent(this);
     zwloka_.setObjectName("Timer1");
     zwloka_.setSingleShot(true);
     zwloka_.setInterval(100ms);
     connect(&zwloka_, &QTimer::timeout, this, &TOpisyPol::Pokaz);
-    panel_->MierzZasloniete(
-        [&edycja](const QRect& obszar) { return edycja.Widok().Zasloniete(obszar, edycja.Pole().Klucz); });
+    panel_->MierzZakrycie(
+        [&edycja](const QRect& obszar) { return edycja.Widok().Zakrycie(obszar, edycja.Pole().Klucz); });
     connect(panel_, &TPanelOpisu::Zamknieto, this, &TOpisyPol::Przelacz);
     connect(&edycja, &TEdycjaPol::OnUstawPole, this, &TOpisyPol::PoZmianiePola);
     connect(&edycja, &TEdycjaPol::ZmianaPanelu, this, &TOpisyPol::PoZmianiePanelu);
@@ -62,5 +63,5 @@ void TOpisyPol::PoZmianiePanelu() {
     else if (panel_->isHidden())
         zwloka_.start();
     else
-        panel_->UstawObok(edycja_.WidocznyPanel()->geometry());
+        panel_->UstawPrzy(edycja_.WidocznyPanel()->geometry());
 }

@@ -66,12 +66,12 @@ void TPanelOpisu::Pokaz(const QString& opis, const QRect& edytor) {
     etykieta_->setMinimumHeight(0);
     etykieta_->setFixedSize(szerokosc, etykieta_->heightForWidth(szerokosc));
     adjustSize();
-    UstawObok(edytor);
+    UstawPrzy(edytor);
     show();
     raise();
 }
 
-void TPanelOpisu::UstawObok(const QRect& edytor) {
+void TPanelOpisu::UstawPrzy(const QRect& edytor) {
     const QRect miejsce = parentWidget()->rect();
     const QRect przeszkoda =
         przeszkoda_ ? QRect(parentWidget()->mapFromGlobal(NaEkranie(*przeszkoda_).topLeft()), przeszkoda_->size())
@@ -80,32 +80,36 @@ void TPanelOpisu::UstawObok(const QRect& edytor) {
     const int lewo = edytor.x() - width() - odstepOdEdytora;
     const int dol = edytor.bottom() + 1 + odstepOdEdytora;
     const int gora = edytor.y() - height() - odstepOdEdytora;
-    // In order of preference where two hide as much.
-    const QPoint obok[] = {
+    // In order of preference.
+    const QPoint rogi[] = {
+        {edytor.x(), dol},
+        {edytor.right() + 1 - width(), dol},
+        {edytor.x(), gora},
+        {edytor.right() + 1 - width(), gora},
         {prawo, edytor.y()},
         {lewo, edytor.y()},
         {prawo, edytor.bottom() + 1 - height()},
         {lewo, edytor.bottom() + 1 - height()},
-        {edytor.x(), gora},
-        {edytor.right() + 1 - width(), gora},
-        {edytor.x(), dol},
-        {edytor.right() + 1 - width(), dol},
     };
-    std::optional<std::pair<int, QPoint>> najlepsze;
-    for (const QPoint rog : obok) {
+    std::optional<std::pair<int, QPoint>> najmniej;
+    for (const QPoint rog : rogi) {
         QRect miejsceOpisu(rog, size());
         // Pushed back into sight, a place may come over the editor, which would hide what is being typed.
         miejsceOpisu.moveTo(std::clamp(rog.x(), 0, std::max(0, miejsce.width() - width())),
                             std::clamp(rog.y(), 0, std::max(0, miejsce.height() - height())));
         if (miejsceOpisu.intersects(edytor) || miejsceOpisu.intersects(przeszkoda))
             continue;
-        const int zasloniete = zasloniete_ ? zasloniete_(miejsceOpisu) : 0;
-        if (!najlepsze || zasloniete < najlepsze->first)
-            najlepsze = {zasloniete, miejsceOpisu.topLeft()};
+        const tZakrycie zakrycie = zakrycie_ ? zakrycie_(miejsceOpisu) : tZakrycie{};
+        if (zakrycie.Chronione)
+            continue;
+        if (!zakrycie.Pola)
+            return move(miejsceOpisu.topLeft());
+        if (!najmniej || zakrycie.Ile < najmniej->first)
+            najmniej = {zakrycie.Ile, miejsceOpisu.topLeft()};
     }
-    move(najlepsze ? najlepsze->second
-                   : QPoint(std::max(0, std::min(edytor.x(), miejsce.width() - width())),
-                            edytor.bottom() + 1 + odstepOdEdytora));
+    move(najmniej ? najmniej->second
+                  : QPoint(std::max(0, std::min(edytor.x(), miejsce.width() - width())),
+                           edytor.bottom() + 1 + odstepOdEdytora));
 }
 
 void TPanelOpisu::mousePressEvent(QMouseEvent* zdarzenie) {

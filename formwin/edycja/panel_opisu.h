@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formwin/widok/zakrycie.h"
+
 #include <QFrame>
 
 #include <functional>
@@ -13,17 +15,18 @@ class TPanelOpisu : public QFrame {
 public:
     explicit TPanelOpisu(QWidget* rodzic);
 
-    /// Shows the text beside the editor.
+    /// Shows the text by the editor.
     void Pokaz(const QString& opis, const QRect& edytor);
 
     /// A control that floats over the page and would hide the description.
     void Omijaj(const QWidget& przeszkoda) { przeszkoda_ = &przeszkoda; }
 
-    /// How much of the page a place would hide.
-    void MierzZasloniete(std::function<int(const QRect&)> miara) { zasloniete_ = std::move(miara); }
+    /// What a place would hide of the page.
+    void MierzZakrycie(std::function<tZakrycie(const QRect&)> miara) { zakrycie_ = std::move(miara); }
 
-    /// Beside the editor where it hides the least of the page: right or left of it, else below or above.
-    void UstawObok(const QRect& edytor);
+    /// By the editor, never over a box of its field: below it where that hides no field, else the first place
+    /// that hides none, else where it hides the least.
+    void UstawPrzy(const QRect& edytor);
 
 signals:
     void Zamknieto();
@@ -36,6 +39,6 @@ protected:
 private:
     QLabel* etykieta_;
     const QWidget* przeszkoda_ = nullptr;
-    std::function<int(const QRect&)> zasloniete_;
+    std::function<tZakrycie(const QRect&)> zakrycie_;
     QPoint uchwyt_; ///< where the mouse holds the panel
 };

@@ -227,14 +227,16 @@ int TWidokFormularza::TrescPod(const QRect& obszar) {
     return tresc;
 }
 
-int TWidokFormularza::Zasloniete(const QRect& obszar, TNrPola pominiete) {
-    int zasloniete = TrescPod(obszar);
+tZakrycie TWidokFormularza::Zakrycie(const QRect& obszar, TNrPola chronione) {
+    tZakrycie zakrycie{.Ile = TrescPod(obszar)};
     for (const auto& [pole, prostokat] : PolaStrony()) {
         const QRect wspolne = obszar & kartka_.NaPiksele(prostokat).translated(RogKartki());
-        if (pole != pominiete.Pole && !wspolne.isEmpty())
-            zasloniete += wagaPola * wspolne.width() * wspolne.height();
+        if (wspolne.isEmpty())
+            continue;
+        (pole == chronione.Pole ? zakrycie.Chronione : zakrycie.Pola) = true;
+        zakrycie.Ile += wagaPola * wspolne.width() * wspolne.height();
     }
-    return zasloniete;
+    return zakrycie;
 }
 
 const QList<std::pair<quint16, QRect>>& TWidokFormularza::PolaStrony() {
@@ -246,8 +248,18 @@ const QList<std::pair<quint16, QRect>>& TWidokFormularza::PolaStrony() {
         if (znane.contains(klucz.Pole) || dokument_->DajPolozeniePola(IdPola(klucz.Pole)).Strona != strona_)
             continue;
         znane << klucz.Pole;
-        const tProstokatPola pole = dokument_->ProstokatPola(IdPola(klucz.Pole));
-        polaStrony_.Pola.append({klucz.Pole, QRect(pole.X, pole.Y, pole.Szerokosc, pole.Wysokosc)});
+        const auto dodaj = [this, &klucz](int kratka) {
+            const tProstokatPola pole = dokument_->ProstokatPola(IdPola(klucz.Pole), kratka);
+            polaStrony_.Pola.append({klucz.Pole, QRect(pole.X, pole.Y, pole.Szerokosc, pole.Wysokosc)});
+        };
+        // Box 0 is a switch's first; the others lie apart, and may lie on other pages.
+        dodaj(0);
+        if (dokument_->DajPolozeniePola(IdPola(klucz.Pole)).Rodzaj != tRodzajPola::Przelacznik)
+            continue;
+        for (int kratka = 1; (kratka = dokument_->NastepnaKratka(IdPola(klucz.Pole), kratka)) != 0;) {
+            if (dokument_->DajPolozeniePola(IdPola(klucz.Pole), kratka).Strona == strona_)
+                dodaj(kratka);
+        }
     }
     return polaStrony_.Pola;
 }

@@ -4,6 +4,7 @@
 #include "formdoc/modul/modul_formularza.h"
 #include "formwin/widok/obraz_strony.h"
 #include "formwin/widok/skala_widoku.h"
+#include "formwin/widok/zakrycie.h"
 
 #include <QAbstractScrollArea>
 #include <QTimer>
@@ -51,9 +52,8 @@ public:
     void PokazObszar(const QRect& obszar);
 
     QRect PikselePola(const tMiejscePola& miejsce) const;
-    /// How much of the page these pixels of the view would hide: its texts and lines, and far more the fields
-    /// other than this one.
-    int Zasloniete(const QRect& obszar, TNrPola pominiete);
+    /// What these pixels of the view would hide of the page, every box of the field `chronione` apart.
+    tZakrycie Zakrycie(const QRect& obszar, TNrPola chronione);
     tMiejscePola PoleWPunkcie(QPoint piksel) const;
 
     /// The frame round the field under the mouse; field 0 removes it.
@@ -104,6 +104,7 @@ private:
     void UstawZakresy();
     void PoZmianieSkali();
     int TrescPod(const QRect& obszar);
+    /// Every box of every field on the page, in the page's units.
     const QList<std::pair<quint16, QRect>>& PolaStrony();
 
     TCustomFormul* dokument_ = nullptr;

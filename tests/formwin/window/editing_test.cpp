@@ -206,7 +206,7 @@ TEST_F(Editing, TheToolPanelNeverHidesTheDescription) {
     }
 }
 
-TEST_F(Editing, TheDescriptionStandsBesideItsFieldAndHidesNoOther) {
+TEST_F(Editing, TheDescriptionStandsByItsFieldAndHidesNoOther) {
     // Below, each of these would hide the caption or the fields that follow.
     const std::pair<int, int> fields[] = {{2, 0}, {7, 0}, {6, 1}, {36, 0}, {44, 0}, {12, 0}};
     for (const auto& [field, box] : fields) {

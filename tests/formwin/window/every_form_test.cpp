@@ -1,10 +1,18 @@
 #include "formdoc/dokument/custom_formul.h"
+#include "formdoc/dokument/tekst_wartosci.h"
 #include "formwin/edycja/edycja_pol.h"
+#include "formwin/edycja/panel_pola.h"
+#include "formwin/okno_formularza.h"
 #include "formwin/widok/widok_formularza.h"
 #include "tests/formwin/support/form_window_test.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +33,32 @@ protected:
         const QPoint middle = Form.View().PikselePola({field.Klucz, field.Kratka}).center();
         const TNrPola found = Form.View().PoleWPunkcie(middle).Klucz;
         return found == field.Klucz || Form.Document().DajKopiePola(found).contains(field.Klucz);
+    }
+
+    /// Every box of the field on the page shown, in Page's pixels.
+    QList<QRect> Boxes(TNrPola field) const {
+        const TCustomFormul& document = Form.Document();
+        QList<QRect> boxes{Form.View().PikselePola({field, 0})};
+        if (document.DajPolozeniePola(field).Rodzaj != tRodzajPola::Przelacznik)
+            return boxes;
+        for (int box = 1; (box = document.NastepnaKratka(field, box)) != 0;) {
+            if (document.DajPolozeniePola(field, box).Strona == Form.View().Strona())
+                boxes << Form.View().PikselePola({field, box});
+        }
+        return boxes;
+    }
+
+    /// The boxes of all fields on the page shown.
+    QList<QRect> BoxesOfThePage() const {
+        QList<QRect> boxes;
+        QSet<quint16> seen;
+        for (const TNrPola field : PolaFormularza(Form.Document())) {
+            if (Form.Document().DajPolozeniePola(field).Strona == Form.View().Strona() && !seen.contains(field.Pole)) {
+                seen << field.Pole;
+                boxes << Boxes(field);
+            }
+        }
+        return boxes;
     }
 
     FormDriver Form = OpenForm(GetParam(), "key");
@@ -51,6 +85,39 @@ TEST_P(EveryForm, TabWalksItsFieldsInSightAndChangesNothing) {
     }
     EXPECT_FALSE(Form.Document().Dane().Zmieniony);
     EXPECT_THAT(Messages.Texts, testing::IsEmpty());
+}
+
+TEST_P(EveryForm, ANoteStandsBelowItsFieldWhereThatHidesNoneAndNeverOverItsBoxes) {
+    constexpr int gap = 5;
+    Form.Editing().findChild<QTimer*>("Timer1")->setInterval(0);
+    QWidget& note = Form.Part("Panel_opisPola");
+    int notes = 0;
+    for (PressKey(Qt::Key_Tab); Form.CurrentField() != 0; PressKey(Qt::Key_Tab)) {
+        QApplication::processEvents();
+        if (!note.isVisible())
+            continue;
+        ++notes;
+        const TNrPola field = Form.Editing().Pole().Klucz;
+        SCOPED_TRACE(field.Pole);
+        const QRect place = note.geometry();
+        const QRect editor = Form.Editing().WidocznyPanel()->geometry();
+        const QRect page = Form.Page().rect();
+        EXPECT_TRUE(page.contains(place));
+        EXPECT_FALSE(place.intersects(editor));
+        for (const QRect& box : Boxes(field))
+            EXPECT_FALSE(place.intersects(box)) << "covers its own box";
+
+        QRect below(editor.x(), editor.bottom() + 1 + gap, place.width(), place.height());
+        below.moveTo(std::clamp(below.x(), 0, page.width() - below.width()),
+                     std::clamp(below.y(), 0, page.height() - below.height()));
+        const QList<QRect> boxes = BoxesOfThePage();
+        const bool belowIsFree = !below.intersects(editor) && !below.intersects(Form.Part("Panel1").geometry()) &&
+                                 std::ranges::none_of(boxes, [&](const QRect& box) { return box.intersects(below); });
+        if (belowIsFree) {
+            EXPECT_EQ(place.topLeft(), below.topLeft()) << "not below, where it would hide no field";
+        }
+    }
+    EXPECT_GT(notes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryForm,
