@@ -24,14 +24,15 @@ constexpr int miejscaKwoty = 2;
 constexpr int miejscaProcentu = 10;
 
 /// A row of texts for each bracket, which starts where the one before it ends.
-QList<QStringList> WierszeSkali(int rok) {
+QList<QStringList> WierszeSkali(int rok, bool odstepyTysiecy) {
     const TIniFile ini(PlikIniProgramu());
     QList<QStringList> wiersze;
     QString odKwoty = FormatujKwote(0, miejscaKwoty);
     for (int prog = 1; prog <= iloscProgow; ++prog) {
         const auto tekst = [&](const QString& nazwa, int miejsca) {
-            return FormatujKwote(ini.ReadFloat(sekcjaSkali, QString("%1_%2_%3").arg(nazwa).arg(prog).arg(rok)),
-                                 miejsca);
+            QString liczba =
+                FormatujKwote(ini.ReadFloat(sekcjaSkali, QString("%1_%2_%3").arg(nazwa).arg(prog).arg(rok)), miejsca);
+            return odstepyTysiecy ? liczba : liczba.remove(SeparatoryLiczb().Thousands);
         };
         const QString doKwoty = tekst("doKwoty", miejscaKwoty);
         wiersze << QStringList{QString::number(prog), odKwoty, doKwoty, tekst("kwota", miejscaKwoty),
@@ -89,9 +90,9 @@ private:
 
 } // namespace
 
-Tform_strukPodDoch::Tform_strukPodDoch(int rok, QWidget* rodzic) : QDialog(rodzic) {
+Tform_strukPodDoch::Tform_strukPodDoch(int rok, bool odstepyTysiecy, QWidget* rodzic) : QDialog(rodzic) {
     setWindowTitle("Skala podatku dochodowego " + QString::number(rok));
-    auto* siatka = new TSiatkaSkali(WierszeSkali(rok));
+    auto* siatka = new TSiatkaSkali(WierszeSkali(rok, odstepyTysiecy));
     siatka->setObjectName("grid_struk");
     siatka->setToolTip("W tabeli wpisz:\r\nW \"od kwoty\" kwotę od której zaczyna się próg podatkowy\r\n"
                        "W \"do kwoty\" kwotę końca progu podatkowego\r\n"

@@ -53,8 +53,10 @@ void PokazParametryFormularza(TOknoFormularza& okno) {
 void PokazSkalePodatkowa(TCustomFormul* dokument) {
     if (!ZatwierdzEdycjeOkien(dokument, true))
         return;
-    const int rok = JestFormularz(dokument) ? RokDokumentu(*dokument) : rokPodatkowy;
-    OknoModalne<Tform_strukPodDoch>(rok, AktywneOkno())->exec();
+    const bool jest = JestFormularz(dokument);
+    const int rok = jest ? RokDokumentu(*dokument) : rokPodatkowy;
+    const bool odstepyTysiecy = !jest || dokument->DajParamFormul().JestParametr(pwodstepyMiedzyTys);
+    OknoModalne<Tform_strukPodDoch>(rok, odstepyTysiecy, AktywneOkno())->exec();
 }
 
 void PokazStawkiZUS(TCustomFormul* dokument) {

@@ -1,4 +1,6 @@
 #include "arvlib/core/ini_file.h"
+#include "formdoc/dokument/custom_formul.h"
+#include "formdoc/modul/param_formul.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/stawki/tabele_stawek.h"
 #include "formwin/polecenia/ustawienia_formularza.h"
@@ -36,16 +38,22 @@ TEST_F(TaxScale, ShowsTheBracketsOfTheFormsYear) {
         EXPECT_EQ(dialog.windowTitle(), "Skala podatku dochodowego 2000");
         // The law's scale for 2000. Each fixed amount is the tax at the threshold below it:
         // 19 % of 32 736 - 493,32 = 5 726,52, and 5 726,52 + 30 % of 32 736 = 15 547,32.
-        EXPECT_EQ(row(dialog, 0), "1|0,00|32 736,00|-493,32|19");
-        EXPECT_EQ(row(dialog, 1), "2|32 736,00|65 472,00|5 726,52|30");
-        EXPECT_EQ(row(dialog, 2), "3|65 472,00|0,00|15 547,32|40");
+        // Written as the form writes its amounts, without spaces between thousands unless it is set to have them.
+        EXPECT_EQ(row(dialog, 0), "1|0,00|32736,00|-493,32|19");
+        EXPECT_EQ(row(dialog, 1), "2|32736,00|65472,00|5726,52|30");
+        EXPECT_EQ(row(dialog, 2), "3|65472,00|0,00|15547,32|40");
         EXPECT_EQ(row(dialog, 8), "9|0,00|0,00|0,00|0");
     });
+    TParamFormul& settings = form.Document().DajParamFormul();
+    settings.SetParametry(settings.Parametry() | pwodstepyMiedzyTys);
+    InCommand(form, "StrukPodDoch1",
+              [&](QDialog& dialog) { EXPECT_EQ(row(dialog, 1), "2|32 736,00|65 472,00|5 726,52|30"); });
+    settings.SetParametry(settings.Parametry() & ~TParametryFormul(pwodstepyMiedzyTys));
 
     // 1999: 19 % of 29 624 - 436,20 = 5 192,36. 2001: 19 % of 37 024 - 530,08 = 6 504,48.
     const std::tuple<const char*, const char*, const char*> otherYears[] = {
-        {"1999", "1|0,00|29 624,00|-436,20|19", "2|29 624,00|59 248,00|5 192,36|30"},
-        {"2001", "1|0,00|37 024,00|-530,08|19", "2|37 024,00|74 048,00|6 504,48|30"},
+        {"1999", "1|0,00|29624,00|-436,20|19", "2|29624,00|59248,00|5192,36|30"},
+        {"2001", "1|0,00|37024,00|-530,08|19", "2|37024,00|74048,00|6504,48|30"},
     };
     for (const auto& [year, first, second] : otherYears) {
         form.Click(5);
