@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -80,23 +81,33 @@ void TPanelOpisu::UstawPrzy(const QRect& edytor) {
     const int lewo = edytor.x() - width() - odstepOdEdytora;
     const int dol = edytor.bottom() + 1 + odstepOdEdytora;
     const int gora = edytor.y() - height() - odstepOdEdytora;
-    // In order of preference.
-    const QPoint rogi[] = {
-        {edytor.x(), dol},
-        {edytor.right() + 1 - width(), dol},
-        {edytor.x(), gora},
-        {edytor.right() + 1 - width(), gora},
-        {prawo, edytor.y()},
-        {lewo, edytor.y()},
-        {prawo, edytor.bottom() + 1 - height()},
-        {lewo, edytor.bottom() + 1 - height()},
+    // In order of preference: below first, then above, then beside.
+    const std::array rogi{
+        QPoint(edytor.x(), dol),
+        QPoint(edytor.right() + 1 - width(), dol),
+        QPoint(edytor.x(), gora),
+        QPoint(edytor.right() + 1 - width(), gora),
+        QPoint(prawo, edytor.y()),
+        QPoint(lewo, edytor.y()),
+        QPoint(prawo, edytor.bottom() + 1 - height()),
+        QPoint(lewo, edytor.bottom() + 1 - height()),
     };
+    constexpr std::size_t ponizej = 2;
+    // Where every place hides a field, below, or else the least, hides what comes next rather than what was just
+    // typed.
+    std::optional<QPoint> podPolem;
+    std::optional<QPoint> podPolemDalsze;
+    std::optional<std::pair<int, QPoint>> najmniejDalszych;
     std::optional<std::pair<int, QPoint>> najmniej;
-    for (const QPoint rog : rogi) {
-        QRect miejsceOpisu(rog, size());
+    const auto mniej = [](std::optional<std::pair<int, QPoint>>& dotad, int ile, QPoint rog) {
+        if (!dotad || ile < dotad->first)
+            dotad = {ile, rog};
+    };
+    for (std::size_t nr = 0; nr < rogi.size(); ++nr) {
+        QRect miejsceOpisu(rogi[nr], size());
         // Pushed back into sight, a place may come over the editor, which would hide what is being typed.
-        miejsceOpisu.moveTo(std::clamp(rog.x(), 0, std::max(0, miejsce.width() - width())),
-                            std::clamp(rog.y(), 0, std::max(0, miejsce.height() - height())));
+        miejsceOpisu.moveTo(std::clamp(rogi[nr].x(), 0, std::max(0, miejsce.width() - width())),
+                            std::clamp(rogi[nr].y(), 0, std::max(0, miejsce.height() - height())));
         if (miejsceOpisu.intersects(edytor) || miejsceOpisu.intersects(przeszkoda))
             continue;
         const tZakrycie zakrycie = zakrycie_ ? zakrycie_(miejsceOpisu) : tZakrycie{};
@@ -104,12 +115,24 @@ void TPanelOpisu::UstawPrzy(const QRect& edytor) {
             continue;
         if (!zakrycie.Pola)
             return move(miejsceOpisu.topLeft());
-        if (!najmniej || zakrycie.Ile < najmniej->first)
-            najmniej = {zakrycie.Ile, miejsceOpisu.topLeft()};
+        if (nr < ponizej) {
+            podPolem = podPolem.value_or(miejsceOpisu.topLeft());
+            if (!zakrycie.Wczesniejsze)
+                podPolemDalsze = podPolemDalsze.value_or(miejsceOpisu.topLeft());
+        }
+        if (!zakrycie.Wczesniejsze)
+            mniej(najmniejDalszych, zakrycie.Ile, miejsceOpisu.topLeft());
+        mniej(najmniej, zakrycie.Ile, miejsceOpisu.topLeft());
     }
-    move(najmniej ? najmniej->second
-                  : QPoint(std::max(0, std::min(edytor.x(), miejsce.width() - width())),
-                           edytor.bottom() + 1 + odstepOdEdytora));
+    if (podPolemDalsze)
+        return move(*podPolemDalsze);
+    if (najmniejDalszych)
+        return move(najmniejDalszych->second);
+    if (podPolem)
+        return move(*podPolem);
+    if (najmniej)
+        return move(najmniej->second);
+    move(std::max(0, std::min(edytor.x(), miejsce.width() - width())), edytor.bottom() + 1 + odstepOdEdytora);
 }
 
 void TPanelOpisu::mousePressEvent(QMouseEvent* zdarzenie) {

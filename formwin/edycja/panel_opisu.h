@@ -25,7 +25,7 @@ public:
     void MierzZakrycie(std::function<tZakrycie(const QRect&)> miara) { zakrycie_ = std::move(miara); }
 
     /// By the editor, never over a box of its field: below it where that hides no field, else the first place
-    /// that hides none, else where it hides the least.
+    /// that hides none; else below or where it hides the least, sparing the fields before it.
     void UstawPrzy(const QRect& edytor);
 
 signals:

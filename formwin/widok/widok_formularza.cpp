@@ -234,6 +234,9 @@ tZakrycie TWidokFormularza::Zakrycie(const QRect& obszar, TNrPola chronione) {
         if (wspolne.isEmpty())
             continue;
         (pole == chronione.Pole ? zakrycie.Chronione : zakrycie.Pola) = true;
+        const QHash<quint16, int>& kolejnosc = polaStrony_.Kolejnosc;
+        const bool obaWKolejnosci = kolejnosc.contains(pole) && kolejnosc.contains(chronione.Pole);
+        zakrycie.Wczesniejsze |= obaWKolejnosci ? kolejnosc[pole] < kolejnosc[chronione.Pole] : pole < chronione.Pole;
         zakrycie.Ile += wagaPola * wspolne.width() * wspolne.height();
     }
     return zakrycie;
@@ -243,6 +246,9 @@ const QList<std::pair<quint16, QRect>>& TWidokFormularza::PolaStrony() {
     if (polaStrony_.Strona == strona_ || !dokument_)
         return polaStrony_.Pola;
     polaStrony_ = {.Strona = strona_};
+    for (TNrPola pole = dokument_->NastepnePole(IdPola(0), false);
+         pole.Pole != 0 && !polaStrony_.Kolejnosc.contains(pole.Pole); pole = dokument_->NastepnePole(pole, false))
+        polaStrony_.Kolejnosc.insert(pole.Pole, static_cast<int>(polaStrony_.Kolejnosc.size()));
     QSet<quint16> znane;
     for (const TNrPola klucz : PolaFormularza(*dokument_)) {
         if (znane.contains(klucz.Pole) || dokument_->DajPolozeniePola(IdPola(klucz.Pole)).Strona != strona_)

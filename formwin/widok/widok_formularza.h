@@ -7,6 +7,7 @@
 #include "formwin/widok/zakrycie.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QTimer>
 
 class TCustomFormul;
@@ -120,6 +121,7 @@ private:
     struct tPolaStrony {
         int Strona = 0;
         QList<std::pair<quint16, QRect>> Pola;
+        QHash<quint16, int> Kolejnosc; ///< where the person comes to each field of the form, going by Tab
     } polaStrony_;
     QTimer koniecZmian_;
 };

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -87,34 +88,49 @@ TEST_P(EveryForm, TabWalksItsFieldsInSightAndChangesNothing) {
     EXPECT_THAT(Messages.Texts, testing::IsEmpty());
 }
 
-TEST_P(EveryForm, ANoteStandsBelowItsFieldWhereThatHidesNoneAndNeverOverItsBoxes) {
+TEST_P(EveryForm, ANoteStandsBelowItsFieldAndNeverOverItsBoxesOrWhatWasJustTyped) {
     constexpr int gap = 5;
     Form.Editing().findChild<QTimer*>("Timer1")->setInterval(0);
     QWidget& note = Form.Part("Panel_opisPola");
     int notes = 0;
+    TNrPola previous;
     for (PressKey(Qt::Key_Tab); Form.CurrentField() != 0; PressKey(Qt::Key_Tab)) {
+        const TNrPola field = Form.Editing().Pole().Klucz;
+        const TNrPola before = std::exchange(previous, field);
         QApplication::processEvents();
         if (!note.isVisible())
             continue;
         ++notes;
-        const TNrPola field = Form.Editing().Pole().Klucz;
         SCOPED_TRACE(field.Pole);
         const QRect place = note.geometry();
         const QRect editor = Form.Editing().WidocznyPanel()->geometry();
         const QRect page = Form.Page().rect();
         EXPECT_TRUE(page.contains(place));
         EXPECT_FALSE(place.intersects(editor));
-        for (const QRect& box : Boxes(field))
-            EXPECT_FALSE(place.intersects(box)) << "covers its own box";
+        const auto covers = [&](TNrPola other) {
+            return std::ranges::any_of(Boxes(other), [&](const QRect& box) { return box.intersects(place); });
+        };
+        EXPECT_FALSE(covers(field)) << "covers its own box";
 
         QRect below(editor.x(), editor.bottom() + 1 + gap, place.width(), place.height());
         below.moveTo(std::clamp(below.x(), 0, page.width() - below.width()),
                      std::clamp(below.y(), 0, page.height() - below.height()));
+        const QList<QRect> ownBoxes = Boxes(field);
+        const bool belowIsAllowed =
+            !below.intersects(editor) && !below.intersects(Form.Part("Panel1").geometry()) &&
+            std::ranges::none_of(ownBoxes, [&](const QRect& box) { return box.intersects(below); });
         const QList<QRect> boxes = BoxesOfThePage();
-        const bool belowIsFree = !below.intersects(editor) && !below.intersects(Form.Part("Panel1").geometry()) &&
-                                 std::ranges::none_of(boxes, [&](const QRect& box) { return box.intersects(below); });
+        const bool belowIsFree =
+            belowIsAllowed && std::ranges::none_of(boxes, [&](const QRect& box) { return box.intersects(below); });
         if (belowIsFree) {
             EXPECT_EQ(place.topLeft(), below.topLeft()) << "not below, where it would hide no field";
+        }
+        // Where nothing is free, below spares what was just typed unless it hides that too.
+        const bool onThePage =
+            before.Pole != 0 && Form.Document().DajPolozeniePola(before).Strona == Form.View().Strona();
+        if (belowIsAllowed && onThePage &&
+            std::ranges::none_of(Boxes(before), [&](const QRect& box) { return box.intersects(below); })) {
+            EXPECT_FALSE(covers(before)) << "covers " << before.Pole << ", just typed";
         }
     }
     EXPECT_GT(notes, 0);
