@@ -46,8 +46,11 @@ void TOpisyPol::Pokaz() {
         return;
     const tBiezacePole& pole = edycja_.Pole();
     const QStringList linie = edycja_.Widok().Dokument()->DajOpisPola(pole.Klucz.Pole, pole.Kratka, pole.Strona);
-    if (const QString opis = linie.join('\n').trimmed(); !opis.isEmpty())
-        panel_->Pokaz(opis, edycja_.WidocznyPanel()->geometry());
+    const QString opis = linie.join('\n').trimmed();
+    const QRect edytor = edycja_.WidocznyPanel()->geometry();
+    // Scrolled a little, the page makes room below the field, where the note hides what comes next.
+    if (!opis.isEmpty() && !panel_->Pokaz(opis, edytor))
+        edycja_.Widok().PokazObszar(panel_->ZMiejscemPonizej(edytor));
 }
 
 void TOpisyPol::PoZmianiePola() {

@@ -59,7 +59,7 @@ TPanelOpisu::TPanelOpisu(QWidget* rodzic) : QFrame(rodzic), etykieta_(new QLabel
     hide();
 }
 
-void TPanelOpisu::Pokaz(const QString& opis, const QRect& edytor) {
+bool TPanelOpisu::Pokaz(const QString& opis, const QRect& edytor) {
     // A wrapping label left to itself folds even a short text into a narrow column.
     const int naturalna = etykieta_->fontMetrics().size(0, opis).width() + 1;
     const int szerokosc = std::min({naturalna, najwiekszaSzerokoscTekstu, parentWidget()->width() * 3 / 4});
@@ -67,16 +67,29 @@ void TPanelOpisu::Pokaz(const QString& opis, const QRect& edytor) {
     etykieta_->setMinimumHeight(0);
     etykieta_->setFixedSize(szerokosc, etykieta_->heightForWidth(szerokosc));
     adjustSize();
-    UstawPrzy(edytor);
+    const bool wolne = UstawPrzy(edytor);
     show();
     raise();
+    return wolne;
 }
 
-void TPanelOpisu::UstawPrzy(const QRect& edytor) {
+QRect TPanelOpisu::Przeszkoda() const {
+    return przeszkoda_ ? QRect(parentWidget()->mapFromGlobal(NaEkranie(*przeszkoda_).topLeft()), przeszkoda_->size())
+                       : QRect();
+}
+
+QRect TPanelOpisu::ZMiejscemPonizej(const QRect& edytor) const {
+    QRect zMiejscem(edytor.x(), edytor.y(), edytor.width(), edytor.height() + odstepOdEdytora + height());
+    const QRect przeszkoda = Przeszkoda();
+    const int lewo = std::clamp(edytor.x(), 0, std::max(0, parentWidget()->width() - width()));
+    if (przeszkoda.left() < lewo + width() && przeszkoda.right() >= lewo)
+        zMiejscem.setHeight(zMiejscem.height() + przeszkoda.height());
+    return zMiejscem;
+}
+
+bool TPanelOpisu::UstawPrzy(const QRect& edytor) {
     const QRect miejsce = parentWidget()->rect();
-    const QRect przeszkoda =
-        przeszkoda_ ? QRect(parentWidget()->mapFromGlobal(NaEkranie(*przeszkoda_).topLeft()), przeszkoda_->size())
-                    : QRect();
+    const QRect przeszkoda = Przeszkoda();
     const int prawo = edytor.right() + 1 + odstepOdEdytora;
     const int lewo = edytor.x() - width() - odstepOdEdytora;
     const int dol = edytor.bottom() + 1 + odstepOdEdytora;
@@ -113,8 +126,10 @@ void TPanelOpisu::UstawPrzy(const QRect& edytor) {
         const tZakrycie zakrycie = zakrycie_ ? zakrycie_(miejsceOpisu) : tZakrycie{};
         if (zakrycie.Chronione)
             continue;
-        if (!zakrycie.Pola)
-            return move(miejsceOpisu.topLeft());
+        if (!zakrycie.Pola) {
+            move(miejsceOpisu.topLeft());
+            return true;
+        }
         if (nr < ponizej) {
             podPolem = podPolem.value_or(miejsceOpisu.topLeft());
             if (!zakrycie.Wczesniejsze)
@@ -124,15 +139,15 @@ void TPanelOpisu::UstawPrzy(const QRect& edytor) {
             mniej(najmniejDalszych, zakrycie.Ile, miejsceOpisu.topLeft());
         mniej(najmniej, zakrycie.Ile, miejsceOpisu.topLeft());
     }
-    if (podPolemDalsze)
-        return move(*podPolemDalsze);
-    if (najmniejDalszych)
-        return move(najmniejDalszych->second);
-    if (podPolem)
-        return move(*podPolem);
-    if (najmniej)
-        return move(najmniej->second);
-    move(std::max(0, std::min(edytor.x(), miejsce.width() - width())), edytor.bottom() + 1 + odstepOdEdytora);
+    if (podPolemDalsze || najmniejDalszych) {
+        move(podPolemDalsze ? *podPolemDalsze : najmniejDalszych->second);
+        return true;
+    }
+    if (podPolem || najmniej)
+        move(podPolem ? *podPolem : najmniej->second);
+    else
+        move(std::max(0, std::min(edytor.x(), miejsce.width() - width())), edytor.bottom() + 1 + odstepOdEdytora);
+    return false;
 }
 
 void TPanelOpisu::mousePressEvent(QMouseEvent* zdarzenie) {

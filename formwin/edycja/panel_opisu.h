@@ -15,8 +15,8 @@ class TPanelOpisu : public QFrame {
 public:
     explicit TPanelOpisu(QWidget* rodzic);
 
-    /// Shows the text by the editor.
-    void Pokaz(const QString& opis, const QRect& edytor);
+    /// Shows the text by the editor; answers as UstawPrzy.
+    bool Pokaz(const QString& opis, const QRect& edytor);
 
     /// A control that floats over the page and would hide the description.
     void Omijaj(const QWidget& przeszkoda) { przeszkoda_ = &przeszkoda; }
@@ -26,7 +26,11 @@ public:
 
     /// By the editor, never over a box of its field: below it where that hides no field, else the first place
     /// that hides none; else below or where it hides the least, sparing the fields before it.
-    void UstawPrzy(const QRect& edytor);
+    /// Answers false where it hides a field that Tab came to before this one.
+    bool UstawPrzy(const QRect& edytor);
+
+    /// The editor with the room that the note takes below it, clear of the control to avoid.
+    QRect ZMiejscemPonizej(const QRect& edytor) const;
 
 signals:
     void Zamknieto();
@@ -37,6 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
 
 private:
+    QRect Przeszkoda() const;
+
     QLabel* etykieta_;
     const QWidget* przeszkoda_ = nullptr;
     std::function<tZakrycie(const QRect&)> zakrycie_;
