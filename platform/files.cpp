@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include <fcntl.h>
@@ -203,6 +204,12 @@ int RemoveFile(const QString& path) {
         Descriptor file;
         return IsLocked(file.OpenLocked(found, O_RDONLY, LOCK_EX)) ? EWOULDBLOCK : Unlink(found);
     });
+}
+
+int MakeFolders(const QString& path) {
+    std::error_code blad;
+    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), blad);
+    return blad.value();
 }
 
 bool IsLocked(int error) {

@@ -27,6 +27,9 @@ PLATFORM_API FileContents ReadFile(const QString& path, qint64 limit);
 
 PLATFORM_API int RemoveFile(const QString& path);
 
+/// Makes the folder and those above it that are missing; 0 also when it is there already.
+PLATFORM_API int MakeFolders(const QString& path);
+
 /// Another process holds a lock (flock) on the file: the only error that waiting can cure.
 PLATFORM_API bool IsLocked(int error);
 PLATFORM_API bool IsMissing(int error);

@@ -15,6 +15,10 @@ public:
     explicit EIniFileError(const QString& nazwaPliku);
 };
 
+/// Why the system refused an operation on a file or a folder, in words, for the person; `odczyt` when it was to be
+/// read.
+QString PowodBledu(int blad, bool odczyt = false);
+
 /// What the person reads when a file could not be read.
 QString OpisBleduOdczytu(const QString& nazwa, int blad);
 

@@ -97,7 +97,9 @@ public:
 
     /// The first failure's message ("Błąd zapisu pliku: …" and the reason, or that of a read); empty when there was
     /// none.
-    const QString& Pierwszy() const { return pierwszy_; }
+    QString Pierwszy() const { return komunikaty_.value(0); }
+    /// Those of all failures, each once, in their order.
+    const QStringList& Wszystkie() const { return komunikaty_; }
     /// The person gave up waiting for a locked file, and so wants no message.
     bool Porzucony() const { return porzucony_; }
     void Zglos(const QString& komunikat);
@@ -105,7 +107,7 @@ public:
 
 private:
     tWstrzymaneBledyZapisu* poprzednie_;
-    QString pierwszy_;
+    QStringList komunikaty_;
     bool porzucony_ = false;
 };
 

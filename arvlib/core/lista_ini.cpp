@@ -17,18 +17,6 @@ constexpr std::chrono::seconds odstepSprawdzania{5};
 
 tWstrzymaneBledyZapisu* wstrzymane = nullptr;
 
-/// For the person: why the disk refused.
-QString PowodBledu(int blad) {
-    switch (blad) {
-    case ENOSPC:
-    case EDQUOT: return "Brak miejsca na dysku.";
-    case EROFS: return "Dysk jest tylko do odczytu.";
-    case EACCES:
-    case EPERM: return "Brak uprawnień do zapisu.";
-    default: return QString("Błąd systemu nr %1.").arg(blad);
-    }
-}
-
 } // namespace
 
 tWstrzymaneBledyZapisu::tWstrzymaneBledyZapisu() : poprzednie_(std::exchange(wstrzymane, this)) {}
@@ -38,8 +26,8 @@ tWstrzymaneBledyZapisu::~tWstrzymaneBledyZapisu() {
 }
 
 void tWstrzymaneBledyZapisu::Zglos(const QString& komunikat) {
-    if (pierwszy_.isEmpty() && !porzucony_)
-        pierwszy_ = komunikat;
+    if (!porzucony_ && !komunikaty_.contains(komunikat))
+        komunikaty_ << komunikat;
 }
 
 namespace {

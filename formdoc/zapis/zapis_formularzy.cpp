@@ -19,7 +19,9 @@ bool TZapisFormularzy::Dodaj(TFormularz& formularz, const QString& opis, const Q
     if (!data_.isValid() || baza->Nieczytelny()) {
         if (baza->Porzucony())
             bledy_.Porzuc();
-        Blad(opis);
+        if (!data_.isValid())
+            bledy_.Zglos(TekstBleduBazy(opis) + "\nBłędny rok albo miesiąc formularza.");
+        niezapisane_ << opis;
         return false;
     }
 
@@ -39,8 +41,9 @@ bool TZapisFormularzy::UtrwalBazy() {
             naDysku[dokument.Baza] = dokument.Baza->ZapiszAlboPorzuc();
         if (naDysku[dokument.Baza]) {
             utrwalone_.push_back(dokument);
+            zapisane_ << dokument.Opis;
         } else {
-            Blad(dokument.Opis);
+            niezapisane_ << dokument.Opis;
             wszystkie = false;
         }
     }
@@ -54,7 +57,8 @@ bool TZapisFormularzy::UtrwalSpis() {
         if (const tProcDokumentu procedura = ProcPoZapisie().Znajdz(formularz->NazwaProcPoZapisie))
             procedura(*formularz, spis);
     }
-    return spis.ZapiszAlboPorzuc();
+    const bool zapisany = spis.ZapiszAlboPorzuc();
+    return utrwalone_.empty() ? zapisany : Odnotuj("spis dokumentów", zapisany);
 }
 
 bool TZapisFormularzy::UtrwalNotatki() {
@@ -63,10 +67,16 @@ bool TZapisFormularzy::UtrwalNotatki() {
         if (TFormularz* formularz = ZywyFormularz(dokument.Formularz))
             dokumenty << formularz;
     }
+    // Only a failure is named: most saves change no shared note.
     const bool wszystkie = TFormularz::ZapiszNotatkiWspolne(dokumenty);
     if (!wszystkie)
-        bledy_.Zglos("Notatki wspólne nie zostały zapisane !");
+        niezapisane_ << "notatki wspólne";
     return wszystkie;
+}
+
+bool TZapisFormularzy::Odnotuj(const QString& co, bool zapisany) {
+    (zapisany ? zapisane_ : niezapisane_) << co;
+    return zapisany;
 }
 
 void TZapisFormularzy::Zakoncz() {
@@ -84,11 +94,16 @@ void TZapisFormularzy::Zakoncz() {
 void TZapisFormularzy::Niezapisane() const {
     if (bledy_.Porzucony())
         return;
-    platform::ShowError(bledy_.Pierwszy() + "\nFormularze pozostały otwarte i nie zostały zapisane.", "UWAGA !");
-}
-
-void TZapisFormularzy::Blad(const QString& opis) {
-    bledy_.Zglos(TekstBleduBazy(opis));
+    QStringList tekst = bledy_.Wszystkie();
+    if (zapisane_.isEmpty()) {
+        tekst << "Formularze pozostały otwarte i nie zostały zapisane.";
+    } else {
+        tekst << "Zapisano: " + zapisane_.join(", ") + '.';
+        if (!niezapisane_.isEmpty())
+            tekst << "Nie zapisano: " + niezapisane_.join(", ") + '.';
+        tekst << "Formularze pozostały otwarte, aby można je było zapisać ponownie.";
+    }
+    platform::ShowError(tekst.join('\n'), "UWAGA !");
 }
 
 bool ZapiszDokument(TFormularz& formularz, int rok, int miesiac, const QString& opis, const QString& sekcja,

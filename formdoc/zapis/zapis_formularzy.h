@@ -12,8 +12,8 @@ class TFormularz;
 
 /// One save of documents into one folder, in the order of these methods. Each file is written once, however many
 /// of the documents it holds. A step that answers false tells the person nothing yet: Niezapisane does that once
-/// for the whole save. What could not be written is then in the documents alone: closing them unsaved really
-/// discards it.
+/// for the whole save, naming what reached the disk and what did not, and why. What could not be written is then in
+/// the documents alone: closing them unsaved really discards it.
 class TZapisFormularzy {
 public:
     TZapisFormularzy(const QString& katalog, int rok, int miesiac);
@@ -27,10 +27,12 @@ public:
     bool UtrwalSpis();
     /// Writes the notes that those documents share with others.
     bool UtrwalNotatki();
+    /// Another file that the save wrote, or failed to, such as the set's. Answers `zapisany`.
+    bool Odnotuj(const QString& co, bool zapisany);
 
     /// Marks the documents as saved, and has their other open instances read them again.
     void Zakoncz();
-    /// After a step that failed: one message, of the first failure, unless the person gave up on a locked file.
+    /// After a step that failed: one message, unless the person gave up on a locked file.
     void Niezapisane() const;
 
 private:
@@ -40,8 +42,6 @@ private:
         QString Opis;
     };
 
-    void Blad(const QString& opis);
-
     /// First, so that it outlives the bases, which may still write when they go.
     tWstrzymaneBledyZapisu bledy_;
     QString katalog_;
@@ -49,6 +49,8 @@ private:
     std::map<QString, std::unique_ptr<tBaza>> bazy_; ///< by the module's file
     std::vector<tDokument> dodane_;
     std::vector<tDokument> utrwalone_;
+    QStringList zapisane_; ///< what reached the disk, for the person
+    QStringList niezapisane_;
 };
 
 /// One document alone, into the folder; an empty section saves it as a new one. True only when all of it is on the

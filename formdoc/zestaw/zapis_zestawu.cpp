@@ -1,10 +1,14 @@
 #include "formdoc/zestaw/zapis_zestawu.h"
 
+#include "arvlib/core/blokady.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/zapis/zapis_formularzy.h"
 #include "formdoc/zestaw/zestaw_formul.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
+
+#include <QDir>
 
 namespace {
 
@@ -26,9 +30,12 @@ bool ZapiszFormularzIZestaw(TCustomFormul* wskazany) {
         dokument = zestaw->Glowny();
 
     QString katalog = KatalogPodatnika(podatnikDomyslny);
-    if (!DolaczKatalogRoku(rokPodatkowy, true, katalog)) {
-        platform::ShowError("Dane nie zostały zapisane !");
-        return false;
+    if (!DolaczKatalogRoku(rokPodatkowy, false, katalog)) {
+        if (const int blad = platform::MakeFolders(katalog)) {
+            platform::ShowError("Dane nie zostały zapisane !\nNie można utworzyć folderu " + QDir::cleanPath(katalog) +
+                                '\n' + PowodBledu(blad));
+            return false;
+        }
     }
 
     TZapisFormularzy zapis(katalog, rokPodatkowy, miesiacZapisu);
@@ -44,7 +51,8 @@ bool ZapiszFormularzIZestaw(TCustomFormul* wskazany) {
             udany &= Dodaj(zapis, *czlonek);
     }
     udany &= zapis.UtrwalBazy();
-    udany &= !zestaw || zestaw->Zapisz();
+    if (zestaw)
+        udany &= zapis.Odnotuj("skład zestawu", zestaw->Zapisz());
     udany &= zapis.UtrwalSpis();
     udany &= zapis.UtrwalNotatki();
     if (udany)

@@ -141,7 +141,13 @@ TEST_P(InterruptedSave, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
             continue;
         }
         ASSERT_EQ(boxes.Texts.size(), 1) << boxes.Texts.join("\n|").toStdString();
-        EXPECT_TRUE(boxes.Texts[0].endsWith("\nFormularze pozostały otwarte i nie zostały zapisane."));
+        // Why, in words, and what became of the forms: none reached the disk, or it names those that did.
+        const QString& text = boxes.Texts[0];
+        EXPECT_TRUE(text.endsWith("\nFormularze pozostały otwarte i nie zostały zapisane.") ||
+                    (text.contains("\nZapisano: ") &&
+                     text.endsWith("\nFormularze pozostały otwarte, aby można je było zapisać ponownie.")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("\nBłąd wejścia-wyjścia: ")) << text.toStdString();
         EXPECT_TRUE(taxReturn.Dane().Zmieniony);
 
         EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));

@@ -176,7 +176,8 @@ TEST_F(IniFaults, AFileThatCouldNotBeReadIsNeverOverwritten) {
         EXPECT_FALSE(ini->UpdateFile());
         ini.reset();
         EXPECT_EQ(messages.Texts,
-                  (QStringList{"Błąd odczytu zbioru: " + path,
+                  (QStringList{"Błąd odczytu zbioru: " + path +
+                                   "\nBłąd wejścia-wyjścia: dysk nie odczytał albo nie zapisał danych.",
                                "Błąd zapisu pliku: " + path + "\nNie udało się go wcześniej odczytać."}));
         EXPECT_EQ(TIniFile(path).ReadSections(), QStringList{"s"});
         EXPECT_EQ(OnDisk(), oldBytes);

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "tests/support/file_faults.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using platform::FileStep;
@@ -19,7 +20,9 @@ namespace {
 class Saving : public FixtureProgram {
 protected:
     static QString Year() { return KatalogRoku(podatnikDomyslny, rokPodatkowy, true); }
-    static bool Save(TFormularz& form) { return ZapiszDokument(form, rokPodatkowy, 1, "about", form.KluczFormularza, Year()); }
+    static bool Save(TFormularz& form) {
+        return ZapiszDokument(form, rokPodatkowy, 1, "about", form.KluczFormularza, Year());
+    }
     static TFormularz& Read(const QString& module, const QString& key) {
         return *WczytajFormularz(module, key, podatnikDomyslny, rokPodatkowy);
     }
@@ -126,9 +129,21 @@ TEST_F(Saving, ADeletionThatMissesTheBaseFailsAndLeavesTheIndex) {
     EXPECT_TRUE(folder.Read(YearFile("daneform.fri")).contains("doc=about"));
 }
 
-TEST_F(Saving, ASaveThatMissesAnyFileFailsAndCanBeRepeated) {
+TEST_F(Saving, ASaveThatMissesAFileSaysWhatReachedTheDiskAndCanBeRepeated) {
+    const QString main = "PIT-28(7) : A - Zestaw 1";
+    const QString annex = "First [do " + main + " ]";
+    const struct {
+        const char* File;
+        QString Outcome;
+    } cases[] = {
+        {"return.fri", "Formularze pozostały otwarte i nie zostały zapisane."},
+        {"annex.fri", "Zapisano: " + main + ", skład zestawu, spis dokumentów.\nNie zapisano: " + annex + '.'},
+        {"ZestForm.dta", "Zapisano: " + main + ", " + annex + ", spis dokumentów.\nNie zapisano: skład zestawu."},
+        {"daneform.fri", "Zapisano: " + main + ", " + annex + ", skład zestawu.\nNie zapisano: spis dokumentów."},
+    };
+    const QString again = "\nFormularze pozostały otwarte, aby można je było zapisać ponownie.";
     int income = 100;
-    for (const char* file : {"return.fri", "annex.fri", "ZestForm.dta", "daneform.fri"}) {
+    for (const auto& [file, outcome] : cases) {
         SCOPED_TRACE(file);
         TFormularz& main = Open({"A"});
         Type(Annex("A"), 2, "1000");
@@ -139,11 +154,8 @@ TEST_F(Saving, ASaveThatMissesAnyFileFailsAndCanBeRepeated) {
             EXPECT_FALSE(ZapiszFormularzIZestaw(&main));
         }
         // One message for the save: the file, the reason, and what became of the forms.
-        ASSERT_EQ(boxes.Texts.size(), 1);
-        EXPECT_TRUE(boxes.Texts[0].startsWith("Błąd zapisu pliku: ") && boxes.Texts[0].contains(file) &&
-                    boxes.Texts[0].endsWith("\nBrak miejsca na dysku.\nFormularze pozostały otwarte i nie zostały "
-                                            "zapisane."))
-            << boxes.Texts[0].toStdString();
+        const QString reason = "Błąd zapisu pliku: " + folder.Path(YearFile(file)) + "\nBrak miejsca na dysku.\n";
+        EXPECT_THAT(boxes.Texts, ElementsAre(reason + outcome + (outcome.startsWith("Zapisano") ? again : "")));
         EXPECT_TRUE(main.Dane().Zmieniony && Annex("A").Dane().Zmieniony);
 
         EXPECT_TRUE(ZapiszFormularzIZestaw(&main));
@@ -151,6 +163,41 @@ TEST_F(Saving, ASaveThatMissesAnyFileFailsAndCanBeRepeated) {
         Open({"A"});
         EXPECT_EQ(Value(Annex("A"), 3), QString::number(income));
     }
+}
+
+TEST_F(Saving, EveryFailureOfASaveIsGivenItsReasonInWords) {
+    TFormularz& main = Open({"A"});
+    Type(main, 4, "5");
+    // A link to itself in place of the annex's temporary file, and a disk that refuses the index.
+    ASSERT_TRUE(QFile::link("annex.tmp", folder.Path(YearFile("annex.tmp"))));
+    boxes.Texts.clear();
+    {
+        const FileHook readOnly = FailEvery(FileStep::CreateTemporary, EROFS, "daneform.fri");
+        EXPECT_FALSE(ZapiszFormularzIZestaw(&main));
+    }
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    const QString& text = boxes.Texts[0];
+    EXPECT_TRUE(text.startsWith("Błąd zapisu pliku: " + folder.Path(YearFile("annex.fri")) +
+                                "\nŚcieżka prowadzi przez zbyt wiele dowiązań symbolicznych"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\nBłąd zapisu pliku: " + folder.Path(YearFile("daneform.fri")) +
+                              "\nDysk jest tylko do odczytu.\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\nZapisano: PIT-28(7) : A - Zestaw 1, skład zestawu.\nNie zapisano: First [do "))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("nr ")) << text.toStdString();
+}
+
+TEST_F(Saving, AYearFolderThatCannotBeMadeIsReportedWithItsReason) {
+    TFormularz& main = Open();
+    Type(main, 4, "5");
+    QDir(folder.Path("DANE0001.OBS")).removeRecursively();
+    folder.Write("DANE0001.OBS", "a file in the folder's place");
+    boxes.Texts.clear();
+    EXPECT_FALSE(ZapiszFormularzIZestaw(&main));
+    EXPECT_THAT(boxes.Texts,
+                ElementsAre("Dane nie zostały zapisane !\nNie można utworzyć folderu " +
+                            folder.Path("DANE0001.OBS/rok2000") + "\nCzęść ścieżki nie jest folderem, lecz plikiem."));
 }
 
 TEST_F(Saving, GivingUpOnALockedFileEndsTheSaveWithoutAMessage) {

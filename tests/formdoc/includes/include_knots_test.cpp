@@ -16,7 +16,8 @@ namespace {
 using tGraf = std::map<QString, std::set<QString>>;
 
 QStringList Wlaczane(const QString& plik) {
-    static const QRegularExpression wlaczenie(R"re(^\s*#\s*include\s+"([^"]+)")re", QRegularExpression::MultilineOption);
+    static const QRegularExpression wlaczenie(R"re(^\s*#\s*include\s+"([^"]+)")re",
+                                              QRegularExpression::MultilineOption);
     QFile zrodlo(SourcePath(plik));
     EXPECT_TRUE(zrodlo.open(QIODevice::ReadOnly)) << plik.toStdString();
     QStringList wlaczane;

@@ -144,7 +144,7 @@ TEST_F(FormWindows, AFaultyTextOrAFailedSaveKeepsTheWindowOpen) {
     Program.Write("DANE0001.OBS", "a file in the folder's place");
     Messages.WillAnswer(Answer::Yes);
     EXPECT_FALSE(form.Window().close());
-    EXPECT_EQ(Messages.Texts.last(), "Dane nie zostały zapisane !");
+    EXPECT_TRUE(Messages.Texts.last().startsWith("Dane nie zostały zapisane !\nNie można utworzyć folderu "));
     EXPECT_FALSE(ZapiszOkno(&form.Window()));
     EXPECT_EQ(KwotaZTekstu(form.Value(44)), 6);
 }

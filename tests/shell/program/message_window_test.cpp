@@ -1,7 +1,7 @@
 #include "formdoc/dokument/formularze.h"
-#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "formwin/komunikaty/miejsce_okna.h"
 #include "formwin/okna_formularzy.h"
