@@ -42,16 +42,17 @@ TZestawFormul* OtwartyZestaw(int numer, const QString& zeznanie) {
     return ZestawFormularza(ZnajdzFormularz(KluczZestawu(numer, zeznanie), podatnikDomyslny));
 }
 
-QString PlikWyborow(bool utworzKatalog) {
-    return KatalogRoku(podatnikDomyslny, rokPodatkowy, utworzKatalog) + NazwaPlikuZestawow();
+QString PlikWyborow() {
+    return KatalogRoku(podatnikDomyslny, rokPodatkowy, false) + NazwaPlikuZestawow();
 }
 
-void ZapamietajWybor(const tWyborZestawu& wybor) {
-    TIniFile plik(PlikWyborow(true));
+/// The dialog's choice is remembered with the set, when it is saved: opening writes nothing.
+void ZapamietajWybor(TZestawFormul& zestaw, const tWyborZestawu& wybor) {
     const QString numer = QString::number(wybor.Numer);
-    plik.WriteString(sekcjaWyborow, kluczZeznania + numer, wybor.Zeznanie);
-    plik.WriteBool(sekcjaWyborow, kluczPit11 + numer, wybor.Pit11);
-    plik.WriteBool(sekcjaWyborow, kluczPit11Malzonka + numer, wybor.Pit11Malzonka);
+    const auto tak = [](bool wartosc) { return QString::number(wartosc ? 1 : 0); };
+    zestaw.Wpisy = {{sekcjaWyborow, kluczZeznania + numer, wybor.Zeznanie},
+                    {sekcjaWyborow, kluczPit11 + numer, tak(wybor.Pit11)},
+                    {sekcjaWyborow, kluczPit11Malzonka + numer, tak(wybor.Pit11Malzonka)}};
 }
 
 /// One press of OK.
@@ -73,7 +74,7 @@ public:
         OdlaczNiewybrane();
         DolaczWybrane();
 
-        ZapamietajWybor(wybor_);
+        ZapamietajWybor(*zestaw_, wybor_);
         for (TFormularz* dokument : okna_.Otworz ? zestaw_->DokumentyZestawu() : QList<TFormularz*>())
             okna_.Otworz(*dokument);
         return zestaw_;
@@ -187,13 +188,12 @@ QString ZeznanieZestawu(int numer) {
         if (OtwartyZestaw(numer, zeznanie.Nazwa))
             return zeznanie.Nazwa;
     }
-    const QString nazwa =
-        TIniFile(PlikWyborow(false)).ReadString(sekcjaWyborow, kluczZeznania + QString::number(numer));
+    const QString nazwa = TIniFile(PlikWyborow()).ReadString(sekcjaWyborow, kluczZeznania + QString::number(numer));
     return ZnajdzZeznanie(nazwa) ? nazwa : QString();
 }
 
 tWyborZestawu DajWyborZestawu(int numer, const QString& zeznanie) {
-    const TIniFile plik(PlikWyborow(false));
+    const TIniFile plik(PlikWyborow());
     tWyborZestawu wybor{.Numer = numer,
                         .Zeznanie = zeznanie,
                         .Pit11 = plik.ReadBool(sekcjaWyborow, kluczPit11 + QString::number(numer)),

@@ -60,11 +60,20 @@ public:
     bool Wczytaj(const QString& klucz, int podatnik, int rok, const QString& formularzGlownego = {});
     /// Only the members, without documents.
     void WczytajSklad(const QString& klucz, int podatnik, int rok);
-    /// Writes the set file only. True when it is on the disk.
+    /// Writes the set file only, with the set's Wpisy. True when it is on the disk.
     bool Zapisz() const;
     /// A member of the set file whose module could not be loaded: it is not opened again, and keeps its lines, so
     /// that it comes back with its module.
     bool BezModulu(const tCzlonekZestawu& czlonek) const;
+
+    /// Other keys of the set file that go with the set, such as what the open dialog chose for it: they reach the
+    /// disk when the set is saved, not before.
+    struct tWpis {
+        QString Sekcja;
+        QString Klucz;
+        QString Wartosc;
+    };
+    QList<tWpis> Wpisy;
 
 private:
     void Wyczysc();

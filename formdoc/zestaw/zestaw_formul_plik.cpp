@@ -150,6 +150,8 @@ bool TZestawFormul::Zapisz() const {
         for (const tCzlonekBezModulu& czlonek : bezModulu_)
             zapisz(czlonek.Klucz, czlonek.Formularz, czlonek.Alias, czlonek.Rok);
     }
+    for (const auto& [sekcjaWpisu, klucz, wartosc] : Wpisy)
+        plik.WriteString(sekcjaWpisu, klucz, wartosc);
     return plik.ZapiszAlboPorzuc();
 }
 

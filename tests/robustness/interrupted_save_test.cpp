@@ -180,3 +180,23 @@ TEST_P(InterruptedSave, WhatDidNotReachTheDiskIsNotWrittenLater) {
         EXPECT_TRUE(Disk().value(path) == oldFiles.value(path)) << path.toStdString();
     }
 }
+
+// What was saved comes back without a write, and from one reading of each file, whatever the cache of files holds.
+TEST_P(InterruptedSave, OpeningTheSavedSetReadsEachFileOnceAndWritesNothing) {
+    program.Restart();
+    QStringList reads, writes;
+    {
+        const FileHook watch([&](FileStep step, const QString& path) {
+            const QString file = path.mid(program.Path().size());
+            if (step == FileStep::Read)
+                reads << file;
+            else if (step != FileStep::Open)
+                writes << file;
+            return 0;
+        });
+        ASSERT_TRUE(OtworzZestaw(FullSet()));
+    }
+    EXPECT_EQ(reads.size(), QSet(reads.begin(), reads.end()).size()) << reads.join(", ").toStdString();
+    EXPECT_THAT(writes, IsEmpty());
+    EXPECT_EQ(OpenContents(), newContents);
+}

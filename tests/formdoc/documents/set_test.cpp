@@ -202,9 +202,11 @@ TEST_F(Set, AnotherSetOpensOnlyWhenThisOneAgreesToClose) {
 
     QStringList windows;
     const auto open = [&](TFormularz& document) { windows << document.KluczFormularza; };
-    ASSERT_NE(OtworzZestaw(second, {.Otworz = open}), nullptr);
+    TZestawFormul* opened = OtworzZestaw(second, {.Otworz = open});
+    ASSERT_NE(opened, nullptr);
     EXPECT_THAT(windows, ElementsAre("PIT282000_z2", "PIT282000_z2_A"));
     EXPECT_EQ(ListaFormularzy().size(), 2);
+    ASSERT_TRUE(ZapiszFormularzIZestaw(opened->Glowny()));
 
     Restart();
     EXPECT_THAT(DajWyborZestawu(1, "PIT28").Zalaczniki, ElementsAre("B"));

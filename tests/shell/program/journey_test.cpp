@@ -182,7 +182,10 @@ TEST_F(Desktop, TheOpenDialogCarriesOverWhatItDoesNotShow) {
     const QString sets = "DANE0001.OBS/rok2000/ZestForm.dta";
     folder.Write(sets, "[daneZestawuPIT2000]\r\npit11_8Bm2=1\r\n");
     ASSERT_TRUE(Start());
-    Open(2);
+    const FormDriver taxReturn = Open(2);
+    // Opening writes nothing; the choice goes with the set when it is saved.
+    EXPECT_EQ(folder.Read(sets), "[daneZestawuPIT2000]\r\npit11_8Bm2=1\r\n");
+    ASSERT_TRUE(ZapiszOkno(&taxReturn.Window()));
     EXPECT_THAT(QString(folder.Read(sets)).split("\r\n"),
                 testing::IsSupersetOf<QString>({"jakiPIT2=PIT37", "pit11_8B2=0", "pit11_8Bm2=1"}));
 }
