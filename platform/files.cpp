@@ -1,13 +1,16 @@
 #include "platform/files.h"
 
+#include "platform/folder_entries.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 #include <fcntl.h>
@@ -25,6 +28,31 @@ constexpr qint64 nanosecondsPerSecond = 1'000'000'000;
 
 // Never destroyed: files are still written while the program's other globals go away.
 FileStepHook& stepHook = *new FileStepHook;
+
+/// What the FileBatch that lives remembers; by the clean absolute paths of folders.
+struct Batch {
+    std::map<QString, QStringList> Listings;
+    std::map<QString, QString> FoldersToSync; ///< each with the last file replaced there
+};
+Batch* batch = nullptr;
+
+QString FolderKey(const QString& folder) {
+    return QDir::cleanPath(QFileInfo(folder.isEmpty() ? QString(".") : folder).absoluteFilePath());
+}
+
+/// Keeps a listing of the batch true to what this library itself adds to a folder or removes.
+void NoteEntry(const QString& path, bool present) {
+    if (!batch)
+        return;
+    const QFileInfo entry(path);
+    const auto listing = batch->Listings.find(FolderKey(entry.path()));
+    if (listing == batch->Listings.end())
+        return;
+    QStringList& names = listing->second;
+    names.removeAll(entry.fileName());
+    if (present)
+        names << entry.fileName();
+}
 
 int ErrorOf(ssize_t result) {
     return result < 0 ? errno : 0;
@@ -135,9 +163,9 @@ int FillAndRename(const Descriptor& temporary, const QString& from, const QStrin
                [&] { return ErrorOf(rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())); });
 }
 
-int SyncFolderOf(const QString& path) {
+int SyncFolder(const QString& path) {
     Descriptor folder;
-    if (const int error = folder.Open(QFileInfo(path).path(), O_RDONLY | O_DIRECTORY))
+    if (const int error = folder.Open(path, O_RDONLY | O_DIRECTORY))
         return error;
     const int error = folder.Sync();
     return error == EINVAL ? 0 : error; // a file system that cannot sync folders
@@ -195,22 +223,86 @@ int ReplaceFile(const QString& path, QByteArrayView bytes) {
         Unlink(temporaryPath);
         return error;
     }
-    return Run(FileStep::SyncFolder, target, [&] { return SyncFolderOf(target); });
+    NoteEntry(target, true);
+    const QString folder = QFileInfo(target).path();
+    if (batch) {
+        batch->FoldersToSync[folder] = target;
+        return 0;
+    }
+    return Run(FileStep::SyncFolder, target, [&] { return SyncFolder(folder); });
 }
 
 int RemoveFile(const QString& path) {
     const QString found = FindPath(path);
     return Run(FileStep::Remove, found, [&] {
         Descriptor file;
-        return IsLocked(file.OpenLocked(found, O_RDONLY, LOCK_EX)) ? EWOULDBLOCK : Unlink(found);
+        if (IsLocked(file.OpenLocked(found, O_RDONLY, LOCK_EX)))
+            return EWOULDBLOCK;
+        const int error = Unlink(found);
+        if (error == 0)
+            NoteEntry(found, false);
+        return error;
     });
 }
 
 int MakeFolders(const QString& path) {
-    std::error_code blad;
-    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), blad);
-    return blad.value();
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
+    if (!error)
+        for (QString folder = QDir::cleanPath(path); folder != QFileInfo(folder).path();
+             folder = QFileInfo(folder).path())
+            NoteEntry(folder, true);
+    return error.value();
 }
+
+FileBatch::FileBatch() : outer_(batch == nullptr) {
+    if (outer_)
+        batch = new Batch;
+}
+
+FileBatch::~FileBatch() {
+    if (!outer_)
+        return;
+    Finish();
+    delete std::exchange(batch, nullptr);
+}
+
+int FileBatch::Finish(QString* folder) {
+    if (!outer_)
+        return 0;
+    int first = 0;
+    for (const auto& [path, file] : std::exchange(batch->FoldersToSync, {})) {
+        const int error = Run(FileStep::SyncFolder, file, [&] { return SyncFolder(path); });
+        if (error != 0 && first == 0) {
+            first = error;
+            if (folder)
+                *folder = path;
+        }
+    }
+    return first;
+}
+
+namespace detail {
+
+QStringList FolderEntries(const QString& folder) {
+    QStringList entries;
+    const auto list = [&] {
+        entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+        return 0;
+    };
+    if (!batch) {
+        Run(FileStep::List, folder, list);
+        return entries;
+    }
+    const QString key = FolderKey(folder);
+    if (const auto listing = batch->Listings.find(key); listing != batch->Listings.end())
+        return listing->second;
+    if (Run(FileStep::List, folder, list) == 0)
+        batch->Listings[key] = entries;
+    return entries;
+}
+
+} // namespace detail
 
 bool IsLocked(int error) {
     return error == EWOULDBLOCK;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -21,8 +22,9 @@ struct FileContents {
 PLATFORM_API FileContents ReadFile(const QString& path, qint64 limit);
 
 /// Writes the bytes to the file's name with the extension ".tmp", syncs that, renames it over the file and syncs
-/// the folder. Whatever happens, the file holds its old contents or the new ones; on success they are on the disk.
-/// What is there and is no regular file, such as a folder, a device or a pipe, is never replaced.
+/// the folder (within a FileBatch, FileBatch::Finish does that). Whatever happens, the file holds its old contents or
+/// the new ones; on success they are on the disk. What is there and is no regular file, such as a folder, a device or
+/// a pipe, is never replaced.
 [[nodiscard]] PLATFORM_API int ReplaceFile(const QString& path, QByteArrayView bytes);
 
 PLATFORM_API int RemoveFile(const QString& path);
@@ -37,6 +39,23 @@ PLATFORM_API bool IsMissing(int error);
 PLATFORM_API bool IsNotAFile(int error);
 PLATFORM_API bool IsTooLarge(int error);
 
+/// The file operations of one job, such as a save of many files. While one lives, FindPath lists each folder at most
+/// once, and ReplaceFile leaves the syncing of its folder to Finish, which syncs each folder once. Batches do not
+/// nest: an inner one joins the outer.
+class PLATFORM_API FileBatch {
+public:
+    FileBatch();
+    /// Finishes what Finish has not, without a word about errors.
+    ~FileBatch();
+    Q_DISABLE_COPY_MOVE(FileBatch)
+
+    /// Syncs the folders of the files replaced so far. Answers the first error; `folder` receives where it was.
+    int Finish(QString* folder = nullptr);
+
+private:
+    bool outer_;
+};
+
 /// Changes whenever the file does; all zero for a file that is not there.
 struct FileStamp {
     qint64 Modified = 0;
@@ -48,10 +67,12 @@ struct FileStamp {
 
 PLATFORM_API FileStamp StampOfFile(const QString& path);
 
-/// The operations of the functions above; those of ReplaceFile in their order.
-enum class FileStep { Open, Read, LockOld, CreateTemporary, Write, Sync, Rename, SyncFolder, Remove };
+/// The operations of the functions above; those of ReplaceFile in their order. List is FindPath's listing of a
+/// folder, in which it looks for a name in another letter case.
+enum class FileStep { Open, Read, LockOld, CreateTemporary, Write, Sync, Rename, SyncFolder, Remove, List };
 
-/// Runs before each operation, with the path of the file being read, replaced or removed. An answer other than 0
+/// Runs before each operation, with the path of the file being read, replaced or removed, or of the folder being
+/// listed; a folder synced by FileBatch::Finish comes with the last file replaced there. An answer other than 0
 /// becomes the operation's error. Tests use this through tests/support/file_faults.h.
 using FileStepHook = std::function<int(FileStep step, const QString& path)>;
 

@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/folder_entries.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +14,7 @@ namespace {
 QString FindEntry(const QString& folder, const QString& name) {
     if (name.isEmpty() || QFileInfo::exists(folder + name))
         return name;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList entries = detail::FolderEntries(folder);
     const auto found = std::ranges::find_if(
         entries, [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
     return found == entries.end() ? name : *found;
@@ -23,6 +25,11 @@ QString FindEntry(const QString& folder, const QString& name) {
 QString FindPath(const QString& path) {
     if (QFileInfo::exists(path))
         return path;
+    // Mostly only the file is missing, or has another letter case.
+    const QFileInfo file(path);
+    const bool plain = path.contains('/') && !path.endsWith('/') && !path.contains('\\') && !path.contains("//");
+    if (const QString folder = file.path() + '/'; plain && QFileInfo::exists(folder))
+        return folder + FindEntry(folder, file.fileName());
     QString found;
     for (const QString& part : QString(path).replace('\\', '/').split('/'))
         found += FindEntry(found, part) + '/';

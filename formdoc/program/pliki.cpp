@@ -40,7 +40,7 @@ bool KatalogIstnieje(const QString& sciezka) {
 }
 
 bool UtworzKatalogi(const QString& sciezka) {
-    return !sciezka.isEmpty() && QDir().mkpath(platform::FindPath(sciezka));
+    return !sciezka.isEmpty() && platform::MakeFolders(platform::FindPath(sciezka)) == 0;
 }
 
 QFileInfoList ListaPlikow(const QString& katalog, const QString& maska) {

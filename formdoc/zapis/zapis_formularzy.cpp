@@ -1,5 +1,6 @@
 #include "formdoc/zapis/zapis_formularzy.h"
 
+#include "arvlib/core/blokady.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/listy_procedur.h"
 #include "formdoc/zapis/baza_formularzy.h"
@@ -74,6 +75,17 @@ bool TZapisFormularzy::UtrwalNotatki() {
     return wszystkie;
 }
 
+bool TZapisFormularzy::UtrwalFoldery() {
+    QString folder;
+    const int blad = pliki_.Finish(&folder);
+    if (blad == 0)
+        return true;
+    bledy_.Zglos("Błąd zapisu folderu: " + folder + '\n' + PowodBledu(blad));
+    // Without it none of the files is surely on the disk.
+    niezapisane_ << std::exchange(zapisane_, {});
+    return false;
+}
+
 bool TZapisFormularzy::Odnotuj(const QString& co, bool zapisany) {
     (zapisany ? zapisane_ : niezapisane_) << co;
     return zapisany;
@@ -109,7 +121,8 @@ void TZapisFormularzy::Niezapisane() const {
 bool ZapiszDokument(TFormularz& formularz, int rok, int miesiac, const QString& opis, const QString& sekcja,
                     const QString& katalog) {
     TZapisFormularzy zapis(katalog, rok, miesiac);
-    if (!zapis.Dodaj(formularz, opis, sekcja) || !zapis.UtrwalBazy() || !zapis.UtrwalSpis() || !zapis.UtrwalNotatki()) {
+    if (!zapis.Dodaj(formularz, opis, sekcja) || !zapis.UtrwalBazy() || !zapis.UtrwalSpis() || !zapis.UtrwalNotatki() ||
+        !zapis.UtrwalFoldery()) {
         zapis.Niezapisane();
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arvlib/core/baza.h"
+#include "platform/files.h"
 
 #include <QDate>
 
@@ -29,6 +30,8 @@ public:
     bool UtrwalNotatki();
     /// Another file that the save wrote, or failed to, such as the set's. Answers `zapisany`.
     bool Odnotuj(const QString& co, bool zapisany);
+    /// Last: syncs each folder written to once, which only then holds the new files for sure.
+    bool UtrwalFoldery();
 
     /// Marks the documents as saved, and has their other open instances read them again.
     void Zakoncz();
@@ -42,7 +45,8 @@ private:
         QString Opis;
     };
 
-    /// First, so that it outlives the bases, which may still write when they go.
+    /// First, so that they outlive the bases, which may still write when they go.
+    platform::FileBatch pliki_;
     tWstrzymaneBledyZapisu bledy_;
     QString katalog_;
     QDate data_;

@@ -55,6 +55,7 @@ bool ZapiszFormularzIZestaw(TCustomFormul* wskazany) {
         udany &= zapis.Odnotuj("skład zestawu", zestaw->Zapisz());
     udany &= zapis.UtrwalSpis();
     udany &= zapis.UtrwalNotatki();
+    udany &= zapis.UtrwalFoldery();
     if (udany)
         zapis.Zakoncz();
     else

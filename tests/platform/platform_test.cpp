@@ -56,6 +56,33 @@ TEST(Paths, AreFoundInAnyCaseAndKeepWhatIsNew) {
         EXPECT_FALSE(IsBareFileName(QString(name))) << name;
 }
 
+TEST(Paths, WithinABatchEachFolderIsListedOnceAndKnowsWhatTheBatchChanged) {
+    const TempFolder folder;
+    folder.Write("ROK2000/Dane.fri", "x");
+    QStringList listed;
+    const FileStepHook previous = SetFileStepHook([&](FileStep step, const QString& path) {
+        if (step == FileStep::List)
+            listed << path;
+        return 0;
+    });
+    {
+        FileBatch batch;
+        EXPECT_EQ(FindPath(folder.Path("ROK2000/dane.FRI")), folder.Path("ROK2000/Dane.fri"));
+        EXPECT_EQ(FindPath(folder.Path("ROK2000/spis.fri")), folder.Path("ROK2000/spis.fri"));
+        ASSERT_EQ(ReplaceFile(folder.Path("ROK2000/Spis.fri"), "y"), 0);
+        ASSERT_EQ(RemoveFile(folder.Path("ROK2000/Dane.fri")), 0);
+        EXPECT_EQ(FindPath(folder.Path("ROK2000/SPIS.fri")), folder.Path("ROK2000/Spis.fri"));
+        EXPECT_EQ(FindPath(folder.Path("ROK2000/dane.FRI")), folder.Path("ROK2000/dane.FRI"));
+        ASSERT_EQ(MakeFolders(folder.Path("ROK2000/Nowy/Glebiej")), 0);
+        EXPECT_EQ(FindPath(folder.Path("ROK2000/nowy/glebiej/")), folder.Path("ROK2000/Nowy/Glebiej/"));
+        EXPECT_EQ(batch.Finish(), 0);
+    }
+    EXPECT_EQ(listed.size(), 2) << listed.join(", ").toStdString();
+    EXPECT_EQ(FindPath(folder.Path("ROK2000/spis.FRI")), folder.Path("ROK2000/Spis.fri"));
+    EXPECT_EQ(listed.size(), 3);
+    SetFileStepHook(previous);
+}
+
 TEST(Library, TellsWhyItWasNotLoaded) {
     const TempFolder folder;
     folder.Write("BAD.DLL", "not a library");

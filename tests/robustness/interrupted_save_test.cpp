@@ -7,6 +7,8 @@
 #include "tests/support/printers.h"
 #include "tests/support/running_program.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
@@ -128,6 +130,29 @@ TEST_P(InterruptedSave, UndisturbedItWritesEachFileOnceAndAllComesBack) {
     EXPECT_EQ(OpenContents(), newContents);
 }
 
+TEST_P(InterruptedSave, ItListsEachFolderOnceAndSyncsEachFileAndFolderOnce) {
+    GoBack();
+    QStringList listed, files, folders;
+    {
+        const FileHook watch([&](FileStep step, const QString& path) {
+            const QString name = path.mid(program.Path().size());
+            if (step == FileStep::List)
+                listed << QDir::cleanPath(name);
+            else if (step == FileStep::Sync)
+                files << name;
+            else if (step == FileStep::SyncFolder)
+                folders << QFileInfo(name).path();
+            return 0;
+        });
+        EXPECT_TRUE(ZapiszFormularzIZestaw(&taxReturn));
+    }
+    const auto once = [](const QStringList& names) { return QSet(names.begin(), names.end()).size() == names.size(); };
+    EXPECT_TRUE(once(listed)) << listed.join(", ").toStdString();
+    EXPECT_THAT(files, testing::UnorderedElementsAreArray(newFiles.keys()));
+    EXPECT_TRUE(once(folders)) << folders.join(", ").toStdString();
+    EXPECT_EQ(folders.size(), 3) << folders.join(", ").toStdString();
+}
+
 TEST_P(InterruptedSave, AFailureAtAnyOperationIsReportedAndLeavesWholeFiles) {
     for (int operation = 0; !HasFailure(); ++operation) {
         SCOPED_TRACE(operation);
@@ -190,7 +215,7 @@ TEST_P(InterruptedSave, OpeningTheSavedSetReadsEachFileOnceAndWritesNothing) {
             const QString file = path.mid(program.Path().size());
             if (step == FileStep::Read)
                 reads << file;
-            else if (step != FileStep::Open)
+            else if (step != FileStep::Open && step != FileStep::List)
                 writes << file;
             return 0;
         });
