@@ -53,8 +53,8 @@ QString PowodBledu(int blad, bool odczyt) {
     case EACCES:
     case EPERM: return odczyt ? "Brak uprawnień do odczytu." : "Brak uprawnień do zapisu.";
     case ELOOP:
-        return "Ścieżka prowadzi przez zbyt wiele dowiązań symbolicznych, być może przez takie, które wskazuje "
-               "samo na siebie.";
+        return "Ścieżka prowadzi przez dowiązanie symboliczne, którego nie można użyć: zapętlone albo stojące w "
+               "miejscu pliku roboczego.";
     case ENAMETOOLONG: return "Nazwa pliku albo ścieżka jest za długa.";
     case ENOENT: return "Folder, w którym miał być plik, nie istnieje.";
     case ENOTDIR: return "Część ścieżki nie jest folderem, lecz plikiem.";

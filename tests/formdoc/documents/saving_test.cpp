@@ -178,7 +178,7 @@ TEST_F(Saving, EveryFailureOfASaveIsGivenItsReasonInWords) {
     ASSERT_EQ(boxes.Texts.size(), 1);
     const QString& text = boxes.Texts[0];
     EXPECT_TRUE(text.startsWith("Błąd zapisu pliku: " + folder.Path(YearFile("annex.fri")) +
-                                "\nŚcieżka prowadzi przez zbyt wiele dowiązań symbolicznych"))
+                                "\nŚcieżka prowadzi przez dowiązanie symboliczne"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\nBłąd zapisu pliku: " + folder.Path(YearFile("daneform.fri")) +
                               "\nDysk jest tylko do odczytu.\n"))
