@@ -16,14 +16,25 @@ struct SampleReturn {
     const char* File;
     int Case; ///< counted from 0
     const char* Name;
+    /// Steps on adjacent lines are typed together, else each goes on its own; the last block is typed last.
+    bool Composed = false;
 };
 
 /// Each return with as many of its annexes as the samples have, filled in throughout.
 const SampleReturn sampleReturns[] = {
-    {"whole-returns.txt", 0, "Pit37WithPitOAndPitD"}, {"whole-returns.txt", 1, "Pit37WithPitOAndPitDShownAgain"},
-    {"whole-returns.txt", 2, "Pit36WithFourAnnexes"}, {"whole-returns.txt", 3, "Pit36WithBothSpousesAnnexes"},
-    {"every-annex.txt", 0, "Pit36WithEveryAnnex"},    {"whole-lump-sum.txt", 0, "Pit28WithFiveAnnexes"},
+    {"whole-returns.txt", 0, "Pit37WithPitOAndPitD"},
+    {"whole-returns.txt", 1, "Pit37WithPitOAndPitDShownAgain"},
+    {"whole-returns.txt", 2, "Pit36WithFourAnnexes"},
+    {"whole-returns.txt", 3, "Pit36WithBothSpousesAnnexes"},
+    {"every-annex.txt", 0, "Pit36WithEveryAnnex"},
+    {"whole-lump-sum.txt", 0, "Pit28WithFiveAnnexes"},
     {"whole-lump-sum.txt", 1, "Pit28WithSixAnnexes"},
+    {"../order/samples.txt", 0, "Pit37OfACoupleWithoutAnnexes", true},
+    {"../order/samples.txt", 1, "Pit37WithTheSpousesNipInPitD", true},
+    {"../order/samples.txt", 2, "Pit37WithTheSpousesDonationInPitO", true},
+    {"../order/samples.txt", 3, "Pit36OfACoupleWithoutAnnexes", true},
+    {"../order/samples.txt", 4, "Pit36WithTheSpousesNipInPitD", true},
+    {"../order/samples.txt", 5, "Pit36WithTheSpousesPitCAndPitM", true},
 };
 
 constexpr quint32 seeds[] = {1, 2, 3};
@@ -32,10 +43,14 @@ bool IsInput(const Step& step) {
     return step.Command == "type" || step.Command == "tick" || step.Command == "untick";
 }
 
+/// Steps that are typed one right after the other.
+using Block = QList<Step>;
+
 /// The set to open and what is typed into it, up to the first step that leaves the set.
 struct Inputs {
     Step Open;
-    QList<Step> Steps;
+    QList<Block> Blocks;
+    Block Last; ///< typed last in every order
 };
 
 Inputs InputsOf(const SampleReturn& sample) {
@@ -48,30 +63,54 @@ Inputs InputsOf(const SampleReturn& sample) {
             inputs.Open = step;
         else if (step.Command == "reopen" || step.Command == "open")
             break;
-        else if (IsInput(step))
-            inputs.Steps << step;
+        else if (!IsInput(step))
+            continue;
+        else if (sample.Composed && !inputs.Blocks.isEmpty() && inputs.Blocks.last().last().Line + 1 == step.Line)
+            inputs.Blocks.last() << step;
+        else
+            inputs.Blocks << Block{step};
     }
+    if (sample.Composed && !inputs.Blocks.isEmpty())
+        inputs.Last = inputs.Blocks.takeLast();
     return inputs;
+}
+
+/// The lines that only one of the two has, marked by whose they are; empty when both are the same.
+std::string Difference(const QStringList& expected, const QStringList& got) {
+    QStringList lines;
+    for (const QString& line : expected) {
+        if (!got.contains(line))
+            lines << "  in form order: " + line;
+    }
+    for (const QString& line : got) {
+        if (!expected.contains(line))
+            lines << "  now:           " + line;
+    }
+    return lines.join('\n').toStdString();
 }
 
 class TypedInAnyOrder : public testing::TestWithParam<SampleReturn> {
 protected:
     /// What the set holds after these steps, in this order.
-    QStringList Typed(const QList<Step>& steps) {
+    QStringList Typed(const QList<Block>& blocks) {
         ScenarioPlayer player(program_.Path());
         player.Take(inputs_.Open);
-        for (const Step& step : steps)
-            player.Take(step);
+        for (const Block& block : blocks + QList<Block>{inputs_.Last}) {
+            for (const Step& step : block)
+                player.Take(step);
+        }
         return player.StoredValues();
     }
 
-    QList<Step> InFormOrder() {
+    /// By the place of each block's first field.
+    QList<Block> InFormOrder() {
         ScenarioPlayer player(program_.Path());
         player.Take(inputs_.Open);
-        QList<Step> steps = inputs_.Steps;
+        QList<Block> blocks = inputs_.Blocks;
         // Stable, so that a field typed twice keeps its last text.
-        std::ranges::stable_sort(steps, {}, [&](const Step& step) { return player.PlaceInForm(step.Arguments); });
-        return steps;
+        std::ranges::stable_sort(blocks, {},
+                                 [&](const Block& block) { return player.PlaceInForm(block.first().Arguments); });
+        return blocks;
     }
 
     const InstalledProgram program_;
@@ -79,19 +118,19 @@ protected:
 };
 
 TEST_P(TypedInAnyOrder, LeavesTheSameValues) {
-    const QList<Step> forward = InFormOrder();
+    const QList<Block> forward = InFormOrder();
     ASSERT_FALSE(forward.isEmpty());
     const QStringList expected = Typed(forward);
 
-    QList<Step> backward = forward;
+    QList<Block> backward = forward;
     std::ranges::reverse(backward);
-    EXPECT_EQ(Typed(backward), expected) << "typed from the last field to the first";
+    EXPECT_EQ(Difference(expected, Typed(backward)), "") << "typed from the last field to the first";
 
     for (const quint32 seed : seeds) {
-        QList<Step> shuffled = forward;
+        QList<Block> shuffled = forward;
         QRandomGenerator random(seed);
         std::shuffle(shuffled.begin(), shuffled.end(), random);
-        EXPECT_EQ(Typed(shuffled), expected) << "typed in the random order of seed " << seed;
+        EXPECT_EQ(Difference(expected, Typed(shuffled)), "") << "typed in the random order of seed " << seed;
     }
 }
 
