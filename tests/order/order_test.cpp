@@ -16,8 +16,10 @@ struct SampleReturn {
     const char* File;
     int Case; ///< counted from 0
     const char* Name;
-    /// Steps on adjacent lines are typed together, else each goes on its own; the last block is typed last.
-    bool Composed = false;
+    /// Steps on adjacent lines are typed together, else each goes on its own.
+    bool AdjacentTogether = false;
+    /// The last step, or steps typed together, come last in every order.
+    bool LastStaysLast = false;
 };
 
 /// Each return with as many of its annexes as the samples have, filled in throughout.
@@ -29,12 +31,16 @@ const SampleReturn sampleReturns[] = {
     {"every-annex.txt", 0, "Pit36WithEveryAnnex"},
     {"whole-lump-sum.txt", 0, "Pit28WithFiveAnnexes"},
     {"whole-lump-sum.txt", 1, "Pit28WithSixAnnexes"},
-    {"../order/samples.txt", 0, "Pit37OfACoupleWithoutAnnexes", true},
-    {"../order/samples.txt", 1, "Pit37WithTheSpousesNipInPitD", true},
-    {"../order/samples.txt", 2, "Pit37WithTheSpousesDonationInPitO", true},
-    {"../order/samples.txt", 3, "Pit36OfACoupleWithoutAnnexes", true},
-    {"../order/samples.txt", 4, "Pit36WithTheSpousesNipInPitD", true},
-    {"../order/samples.txt", 5, "Pit36WithTheSpousesPitCAndPitM", true},
+    {"../order/samples.txt", 0, "Pit37OfACoupleWithoutAnnexes", true, true},
+    {"../order/samples.txt", 1, "Pit37WithDeductionsInPlaceOfPitO", true, false},
+    {"../order/samples.txt", 2, "Pit37WithTheSpousesNipInPitD", true, false},
+    {"../order/samples.txt", 3, "Pit37WithTheSpousesDonationInPitO", true, false},
+    {"../order/samples.txt", 4, "Pit36OfACoupleWithoutAnnexes", true, true},
+    {"../order/samples.txt", 5, "Pit36WithIncomeInPlaceOfPitM", true, false},
+    {"../order/samples.txt", 6, "Pit36WithDeductionsInPlaceOfPitO", true, false},
+    {"../order/samples.txt", 7, "Pit36WithHousingInPlaceOfPitD", true, false},
+    {"../order/samples.txt", 8, "Pit36WithTheSpousesNipInPitD", true, false},
+    {"../order/samples.txt", 9, "Pit36WithTheSpousesPitCAndPitM", true, false},
 };
 
 constexpr quint32 seeds[] = {1, 2, 3};
@@ -65,12 +71,13 @@ Inputs InputsOf(const SampleReturn& sample) {
             break;
         else if (!IsInput(step))
             continue;
-        else if (sample.Composed && !inputs.Blocks.isEmpty() && inputs.Blocks.last().last().Line + 1 == step.Line)
+        else if (sample.AdjacentTogether && !inputs.Blocks.isEmpty() &&
+                 inputs.Blocks.last().last().Line + 1 == step.Line)
             inputs.Blocks.last() << step;
         else
             inputs.Blocks << Block{step};
     }
-    if (sample.Composed && !inputs.Blocks.isEmpty())
+    if (sample.AdjacentTogether && !inputs.Blocks.isEmpty())
         inputs.Last = inputs.Blocks.takeLast();
     return inputs;
 }
