@@ -36,11 +36,12 @@ const SampleReturn sampleReturns[] = {
     {"../order/samples.txt", 2, "Pit37WithTheSpousesNipInPitD", true, false},
     {"../order/samples.txt", 3, "Pit37WithTheSpousesDonationInPitO", true, false},
     {"../order/samples.txt", 4, "Pit36OfACoupleWithoutAnnexes", true, true},
-    {"../order/samples.txt", 5, "Pit36WithIncomeInPlaceOfPitM", true, false},
-    {"../order/samples.txt", 6, "Pit36WithDeductionsInPlaceOfPitO", true, false},
-    {"../order/samples.txt", 7, "Pit36WithHousingInPlaceOfPitD", true, false},
-    {"../order/samples.txt", 8, "Pit36WithTheSpousesNipInPitD", true, false},
-    {"../order/samples.txt", 9, "Pit36WithTheSpousesPitCAndPitM", true, false},
+    {"../order/samples.txt", 5, "Pit36WithAnAddressForLetters", true, true},
+    {"../order/samples.txt", 6, "Pit36WithIncomeInPlaceOfPitM", true, false},
+    {"../order/samples.txt", 7, "Pit36WithDeductionsInPlaceOfPitO", true, false},
+    {"../order/samples.txt", 8, "Pit36WithHousingInPlaceOfPitD", true, false},
+    {"../order/samples.txt", 9, "Pit36WithTheSpousesNipInPitD", true, false},
+    {"../order/samples.txt", 10, "Pit36WithTheSpousesPitCAndPitM", true, false},
 };
 
 constexpr quint32 seeds[] = {1, 2, 3};
@@ -77,7 +78,7 @@ Inputs InputsOf(const SampleReturn& sample) {
         else
             inputs.Blocks << Block{step};
     }
-    if (sample.AdjacentTogether && !inputs.Blocks.isEmpty())
+    if (sample.LastStaysLast && !inputs.Blocks.isEmpty())
         inputs.Last = inputs.Blocks.takeLast();
     return inputs;
 }
