@@ -43,7 +43,7 @@ public:
             if (tekst(pole) != tekst(NaPierwszymOdcinku(pole)))
                 wynikTekst({});
         } else if (pole == CelWpisuNaKopii()) {
-            wynikTekst(tekst(zmienione));
+            wynikTekst(tekst(zmienione.Numer()));
         } else {
             PrzejmijZZeznania();
             if (dokument)
@@ -58,9 +58,9 @@ private:
 
     /// The first coupon's field whose copy has just been typed into.
     std::optional<int> CelWpisuNaKopii() const {
-        if (Sprawdzanie() || !JestKopia(zmienione) || NaPierwszymOdcinku(zmienione) == poleAdnotacji)
+        if (Sprawdzanie() || !JestKopia(zmienione.Numer()) || NaPierwszymOdcinku(zmienione.Numer()) == poleAdnotacji)
             return {};
-        return NaPierwszymOdcinku(zmienione);
+        return NaPierwszymOdcinku(zmienione.Numer());
     }
 
     void PrzejmijZZeznania() {

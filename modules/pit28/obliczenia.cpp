@@ -48,8 +48,8 @@ public:
 private:
     void SiegnijWstecz() {
         odnowRok(poleRoku);
-        if (odliczeniaOdRyczaltu.Zawiera(zmienione) && zmienione > odliczeniaOdRyczaltu.Od)
-            przelicz(odliczeniaOdRyczaltu.Od, zmienione - 1);
+        if (odliczeniaOdRyczaltu.Zawiera(zmienione.Numer()) && zmienione.Numer() > odliczeniaOdRyczaltu.Od)
+            przelicz(odliczeniaOdRyczaltu.Od, zmienione.Numer() - 1);
     }
 
     void DaneIdentyfikacyjne() {

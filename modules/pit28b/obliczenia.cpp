@@ -62,17 +62,17 @@ private:
     void SiegnijWstecz(const tSpolka& spolka) {
         if (zmienione == spolka.Podatnika.Razem)
             przelicz(spolka.Spolki.Razem);
-        else if (spolka.Podatnika.Stawki().Zawiera(zmienione))
+        else if (spolka.Podatnika.Stawki().Zawiera(zmienione.Numer()))
             przelicz(spolka.Spolki.Stawki().Od, spolka.Spolki.Razem); // in the order of calculation the total is last
     }
 
     void PrzychodSpolki(const tSpolka& spolka) {
         const tPrzychod przychod = spolka.Spolki;
-        const bool wpisanoCzescPodatnika = spolka.Podatnika.Stawki().Zawiera(zmienione);
+        const bool wpisanoCzescPodatnika = spolka.Podatnika.Stawki().Zawiera(zmienione.Numer());
         const bool razem = pole == przychod.Razem;
         if (razem && zmienione == pole)
             SprawdzWpisanaSume(przychod);
-        else if (razem && (wpisanoCzescPodatnika || przychod.Stawki().Zawiera(zmienione)))
+        else if (razem && (wpisanoCzescPodatnika || przychod.Stawki().Zawiera(zmienione.Numer())))
             wynik(SumaStawek(przychod));
         else if (const int czescPodatnika = spolka.Podatnika.Razem + pole - przychod.Razem; zmienione == czescPodatnika)
             wynik(kwota(czescPodatnika) * 100 / Udzial(spolka)); // the other amounts of the partnership stay as typed
@@ -81,10 +81,10 @@ private:
     void PrzychodPodatnika(const tSpolka& spolka) {
         const tPrzychod przychod = spolka.Podatnika;
         const bool razem = pole == przychod.Razem;
-        const bool zeSpolki = zmienione == spolka.Udzial || spolka.Spolki.Zawiera(zmienione);
+        const bool zeSpolki = zmienione == spolka.Udzial || spolka.Spolki.Zawiera(zmienione.Numer());
         if (razem && zmienione == pole)
             SprawdzWpisanaSume(przychod);
-        else if (razem && (przychod.Stawki().Zawiera(zmienione) || (zeSpolki && ZgodnyZeStawkami(spolka.Spolki))))
+        else if (razem && (przychod.Stawki().Zawiera(zmienione.Numer()) || (zeSpolki && ZgodnyZeStawkami(spolka.Spolki))))
             wynik(SumaStawek(przychod)); // of the rounded parts, so that it agrees with the totals at each rate
         else if (zeSpolki)
             wynik(kwota(spolka.Spolki.Razem + pole - przychod.Razem) * Udzial(spolka) / 100);

@@ -6,12 +6,7 @@
 
 namespace {
 
-constexpr tPolaZalacznikow polaZalacznikow{.IloscNip = 40,
-                                           .OdliczeniaOdDochodu = 146,
-                                           .WydatkiMieszkaniowe = 154,
-                                           .OdliczeniaOdPodatku = 190,
-                                           .UlgiMieszkaniowe = 192,
-                                           .OstatniaKwota = 201};
+constexpr tPolaZalacznikow polaZalacznikow{.IloscNip = 40, .OstatniaKwota = 201};
 
 // clang-format off
 
@@ -54,11 +49,11 @@ std::vector<tZalacznik> Zalaczniki() {
 std::vector<tZaleznosciOd> Zaleznosci() {
     const tZaleznosc rokZPitM = Kopia(5, 2).Przelicza("5..201");
     return {
-        {alias::pitC, {Kopia(1, 1), Kopie({12, 14}, 2), Zalezne("138..201", "11")}},
-        {alias::pitCMalzonka, {Kopia(2, 1), Kopie({24, 26}, 2), Zalezne("139..201", "11")}},
-        ZaleznosciOdPitD(polaZalacznikow),
-        {alias::pitM, {Kopia(1, 1), rokZPitM, Kopie({12, 14}, 3), Zalezne("134..201", "29,30")}},
-        {alias::pitMMalzonka, {Kopia(2, 1), rokZPitM, Kopie({24, 26}, 3), Zalezne("135..201", "29,30")}},
+        {alias::pitC, {Kopia(1, 1), Kopie({12, 14}, 2)}},
+        {alias::pitCMalzonka, {Kopia(2, 1), Kopie({24, 26}, 2)}},
+        ZaleznosciOdPitD(),
+        {alias::pitM, {Kopia(1, 1), rokZPitM, Kopie({12, 14}, 3)}},
+        {alias::pitMMalzonka, {Kopia(2, 1), rokZPitM, Kopie({24, 26}, 3)}},
         ZaleznosciOdPitO(polaZalacznikow),
         ZaleznosciOdNip(alias::nip1, polaZalacznikow),
         ZaleznosciOdNip(alias::nip1Malzonka, polaZalacznikow),
@@ -94,6 +89,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .PoZmianiePola = BezRegul,
         .KolejnoscObliczen = KolejnoscObliczen(),
         .KolejnoscPol = {{1, 139}, {311, 311}, {140, 205}},
+        .ZaleznosciZRegul = true,
 
         .PoleRoku = 5,
         .OpisDokumentu = [](const tOdczyt& zeznanie) { return OpisZeznania("PIT-36", zeznanie); },

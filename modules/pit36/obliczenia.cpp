@@ -38,32 +38,8 @@ public:
     }
 
 private:
-    /// The fields that follow a later one.
-    void SiegnijWstecz() {
-        odnowRok(poleRoku);
-        if (wsrod(zmienione, {24, 42, 45, 46, 47, 48, 49, 92, 97, 100, 105, 110, 115, 120, 125, 135, 297, 298, 299}))
-            przelicz(6);
-        if (zmienione == 6)
-            przelicz(2);
-        if (wsrod(zmienione, {138, 139}))
-            przelicz(36);
-        if (wsrod(zmienione, {154, 192}))
-            przelicz(37);
-        if (wsrod(zmienione, {134, 135, 136, 137}))
-            przelicz(38);
-        if (wsrod(zmienione, {146, 147, 190, 191}))
-            przelicz(39);
-        if (wsrod(zmienione, {157, 158, 159, 160, 161, 162}))
-            przelicz(355, 356);
-        if (zmienione == 356)
-            przelicz(355);
-        if (zmienione != 44)
-            przelicz(44);
-        if (zmienione != 202)
-            przelicz(202);
-        if (zmienione == 191)
-            przelicz(190);
-    }
+    /// The earlier fields that read a later one are found from the rules; an emptied year is no such field.
+    void SiegnijWstecz() { odnowRok(poleRoku); }
 
     // clang-format off
     void StronaPierwsza() {

@@ -6,12 +6,7 @@
 
 namespace {
 
-constexpr tPolaZalacznikow polaZalacznikow{.IloscNip = 38,
-                                           .OdliczeniaOdDochodu = 102,
-                                           .WydatkiMieszkaniowe = 104,
-                                           .OdliczeniaOdPodatku = 114,
-                                           .UlgiMieszkaniowe = 117,
-                                           .OstatniaKwota = 123};
+constexpr tPolaZalacznikow polaZalacznikow{.IloscNip = 38, .OstatniaKwota = 123};
 
 QStringList MapaPomocy() {
     // clang-format off
@@ -52,6 +47,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .SprawdzIOblicz = ObliczPit37,
         .PoZmianiePola = BezRegul,
         .KolejnoscObliczen = {{1, 105}, {305, 306}, {106, 127}, {401, 407}},
+        .ZaleznosciZRegul = true,
 
         .PoleRoku = 5,
         .OpisDokumentu = [](const tOdczyt& zeznanie) { return OpisZeznania("PIT-37", zeznanie); },
@@ -62,7 +58,7 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .MapaPomocy = MapaPomocy(),
 
         .Zalaczniki = {PitD(), PitO(), Nip1(), Malzonka(Nip1()), Nip3(), Malzonka(Nip3()), Przelew()},
-        .Zaleznosci = {ZaleznosciOdPitD(polaZalacznikow), ZaleznosciOdPitO(polaZalacznikow),
+        .Zaleznosci = {ZaleznosciOdPitD(), ZaleznosciOdPitO(polaZalacznikow),
                        ZaleznosciOdNip(alias::nip1, polaZalacznikow),
                        ZaleznosciOdNip(alias::nip1Malzonka, polaZalacznikow),
                        ZaleznosciOdNip(alias::nip3, polaZalacznikow),

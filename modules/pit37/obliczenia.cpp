@@ -31,26 +31,8 @@ public:
     }
 
 private:
-    /// The fields that follow a later one.
-    void SiegnijWstecz() {
-        odnowRok(poleRoku);
-        if (wsrod(zmienione, {24, 42, 43, 71, 76, 79, 84, 89}))
-            przelicz(6);
-        if (zmienione == 6)
-            przelicz(2);
-        if (wsrod(zmienione, {104, 117}))
-            przelicz(36);
-        if (wsrod(zmienione, {102, 103, 114, 115}))
-            przelicz(37);
-        if (zmienione != 41)
-            przelicz(41);
-        if (zmienione != 124)
-            przelicz(124);
-        if (zmienione == 306)
-            przelicz(305);
-        if (zmienione == 115)
-            przelicz(114);
-    }
+    /// The earlier fields that read a later one are found from the rules; an emptied year is no such field.
+    void SiegnijWstecz() { odnowRok(poleRoku); }
 
     // clang-format off
     void StronaPierwsza() {

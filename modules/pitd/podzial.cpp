@@ -24,7 +24,7 @@ void tRegulyPodzialu::Oblicz() {
 /// A typed field is itself asked about again: it may be one that this return has no use for, or just emptied.
 void tRegulyPodzialu::SiegnijWstecz() {
     if (zmienione == podzial_.Ryczalt.Kwota)
-        przelicz(zmienione);
+        przelicz(zmienione.Numer());
     for (const tCzesc& czesc : {podzial_.Ryczalt, podzial_.Ogolne}) {
         if (wsrod(zmienione, {czesc.Podatnika, czesc.Malzonka()})) {
             przelicz(czesc.Podatnika);
@@ -82,7 +82,7 @@ void tRegulyPodzialu::Udzial(const tCzesc& czesc, const tCzesc& druga, const QSt
 }
 
 int tRegulyPodzialu::Wpisane(tNumery pola, int pamiec) const {
-    const int ostatnie = wsrod(zmienione, pola) ? zmienione : tekst(pamiec).toInt();
+    const int ostatnie = wsrod(zmienione, pola) ? zmienione.Numer() : tekst(pamiec).toInt();
     return wsrod(ostatnie, pola) && wypelniono(ostatnie) ? ostatnie : 0;
 }
 

@@ -51,9 +51,9 @@ private:
     /// A typed deduction gives the expense, and is then held to its limit like any other.
     void SiegnijWstecz() {
         odnowRok(poleRoku);
-        if (JestPelnymWydatkiem(PelnyWydatek(zmienione))) {
-            przelicz(PelnyWydatek(zmienione));
-            przelicz(zmienione);
+        if (JestPelnymWydatkiem(PelnyWydatek(zmienione.Numer()))) {
+            przelicz(PelnyWydatek(zmienione.Numer()));
+            przelicz(zmienione.Numer());
         }
     }
 
@@ -180,11 +180,11 @@ private:
     Real Wydatek() const { return kwota(PelnyWydatek(pole)); }
 
     void WydatekZOdliczenia() {
-        if (pole != PelnyWydatek(zmienione))
+        if (pole != PelnyWydatek(zmienione.Numer()))
             return;
         // By the time of the check, the deduction may have been cut to its limit.
         bezNiezgodnosci();
-        wynikBezZera(kwota(zmienione) * 100 / procentWydatku);
+        wynikBezZera(kwota(zmienione.Numer()) * 100 / procentWydatku);
     }
 
     /// Reports a year whose limits are not known.

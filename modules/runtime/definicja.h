@@ -69,6 +69,9 @@ struct tDefinicjaFormularza {
     tProceduraRegul* PoZmianiePola = nullptr; ///< gives fields the texts that are drawn in place of their values
     std::vector<tZakres> KolejnoscObliczen;   ///< without one, by number
     std::vector<tZakres> KolejnoscPol;        ///< for the keyboard
+    /// The rules are surveyed for what they read (tOdczytyRegul): that gives the earlier fields that an edit makes
+    /// due, and the dependencies on other members beside the copies.
+    bool ZaleznosciZRegul = false;
 
     // What the program asks about a document.
     int PoleRoku = 0;

@@ -1,5 +1,7 @@
 #include "modules/runtime/zaleznosci.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 tZrodloKopii ZrodloPola(const QString& alias, const tZaleznosc& kopie, int pole) {
@@ -39,9 +41,11 @@ tZaleznosc Zalezne(const QString& pola, const QString& zrodla) {
     return {.Przeliczane = pola, .Sledzone = zrodla};
 }
 
-QStringList LinieZaleznosci(const std::vector<tZaleznosciOd>& zaleznosci) {
+QStringList LinieZaleznosci(const std::vector<tZaleznosciOd>& zaleznosci, const QMap<QString, QStringList>& dalsze) {
     QStringList linie;
+    QMap<QString, QStringList> pozostale = dalsze;
     for (const auto& [alias, pola] : zaleznosci) {
+        const auto dodajDalsze = qScopeGuard([&] { linie << pozostale.take(alias); });
         for (const tZaleznosc& zaleznosc : pola) {
             if (!zaleznosc.Zrodlo) {
                 linie << Linia(zaleznosc.Przeliczane, alias, zaleznosc.Sledzone);
@@ -51,6 +55,8 @@ QStringList LinieZaleznosci(const std::vector<tZaleznosciOd>& zaleznosci) {
                 linie << LiniaKopii(alias, zaleznosc, pole);
         }
     }
+    for (const QStringList& reszta : std::as_const(pozostale))
+        linie << reszta;
     return linie;
 }
 

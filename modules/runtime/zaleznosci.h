@@ -3,6 +3,7 @@
 #include "modules/runtime/dostep/pola_formul.h"
 
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
 #include <vector>
@@ -33,8 +34,9 @@ struct tZaleznosciOd {
     std::vector<tZaleznosc> Pola;
 };
 
-/// Lines such as "12=PITO.4", in the order in which they were stated.
-QStringList LinieZaleznosci(const std::vector<tZaleznosciOd>& zaleznosci);
+/// Lines such as "12=PITO.4", in the order in which they were stated; after those of each member, its `dalsze`.
+QStringList LinieZaleznosci(const std::vector<tZaleznosciOd>& zaleznosci,
+                            const QMap<QString, QStringList>& dalsze = {});
 
 struct tZrodloKopii {
     QString Alias;

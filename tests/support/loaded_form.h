@@ -39,6 +39,19 @@ public:
         return result ? std::optional(result.Text()) : std::nullopt;
     }
 
+    /// The ranges that the form has the program calculate again, beyond those after the field, when it was typed into.
+    QList<std::pair<int, int>> ReachesBack(FakeDocument& document, quint16 changed) const {
+        Request(tKodModulu::Oblicz, document, 0, changed);
+        QList<std::pair<int, int>> ranges;
+        while (const auto actions = tDzialania::fromInt(static_cast<int>(Ask(tKodModulu::NastepneDzialanie)))) {
+            if (actions.testFlag(tDzialanie::PrzeliczZakres)) {
+                const std::intptr_t range = Ask(tKodModulu::ZakresDzialania);
+                ranges.append({MlodszeSlowo(range), StarszeSlowo(range)});
+            }
+        }
+        return ranges;
+    }
+
     /// Takes the waiting messages, each as "kind field text".
     QStringList Messages() const {
         QStringList messages;

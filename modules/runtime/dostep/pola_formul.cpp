@@ -43,6 +43,8 @@ tStanCzlonka tPolaFormul::ZbadajCzlonka(const QString& alias) {
 }
 
 tStanCzlonka tPolaFormul::Czlonek(const QString& alias) {
+    if (Zapis)
+        return Zapis->Czlonek(alias);
     for (const tStanCzlonka& czlonek : std::as_const(czlonkowie_)) {
         if (czlonek.Alias == alias)
             return czlonek;
@@ -64,7 +66,21 @@ QString tPolaFormul::TekstyPol(const QString& alias, std::span<const int> pola, 
     return teksty.join(separator);
 }
 
+int tPolaFormul::GetData_(int pole, tCzescDaty czesc) {
+    if (!Zapis)
+        return wejscia_.GetData_(Kontekst, pole, czesc);
+    const QDate data = GetData(pole);
+    switch (czesc) {
+    case tCzescDaty::Rok: return data.year();
+    case tCzescDaty::Miesiac: return data.month();
+    case tCzescDaty::Dzien: return data.day();
+    }
+    return 0;
+}
+
 void tPolaFormul::SetWynikTekst(const QString& tekst) {
+    if (Zapis)
+        return;
     Zlec({tDzialanie::UsunWzor});
     wejscia_.SetWynikTekst(Kontekst, tekst);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/runtime/dostep/wejscia.h"
+#include "modules/runtime/dostep/zapis_odczytow.h"
 
 #include <QList>
 #include <QScopedValueRollback>
@@ -55,6 +56,8 @@ public:
     tKontekstPol Kontekst;
     std::vector<tKomunikat> Komunikaty;
     std::vector<tZlecenie> Zlecenia;
+    /// While the rules are surveyed: every read goes here instead of to a document, and no result is stored.
+    tZapisOdczytow* Zapis = nullptr;
 
     /// Takes over the last survey of the set, which is first made anew if it was of another document.
     void SprawdzDokument(tOstatniPrzeglad& ostatni);
@@ -63,12 +66,22 @@ public:
 
     QString NrPolaTx(int pole) { return wejscia_.NrPolaTx(Kontekst, pole); }
     bool SearchPole(int pole, int& indeks) { return wejscia_.SearchPole(Kontekst, pole, indeks); }
-    QString GetTekst(int pole) { return wejscia_.GetTekst(Kontekst, pole); }
-    Real GetKwota(int pole) { return wejscia_.GetKwota(Kontekst, pole); }
-    int GetNumer(int pole) { return wejscia_.GetNumer(Kontekst, pole); }
-    bool GetTak(int pole, std::span<const int> kratki) { return wejscia_.GetTak(Kontekst, pole, kratki); }
-    QDate GetData(int pole) { return wejscia_.GetData(Kontekst, pole); }
-    int GetData_(int pole, tCzescDaty czesc) { return wejscia_.GetData_(Kontekst, pole, czesc); }
+    QString GetTekst(int pole) {
+        return Zapis ? Zapisz(pole).Tekst(Kontekst.Alias, pole) : wejscia_.GetTekst(Kontekst, pole);
+    }
+    Real GetKwota(int pole) {
+        return Zapis ? Zapisz(pole).Kwota(Kontekst.Alias, pole) : wejscia_.GetKwota(Kontekst, pole);
+    }
+    int GetNumer(int pole) {
+        return Zapis ? Zapisz(pole).Numer(Kontekst.Alias, pole) : wejscia_.GetNumer(Kontekst, pole);
+    }
+    bool GetTak(int pole, std::span<const int> kratki) {
+        return Zapis ? Zapisz(pole).Tak(Kontekst.Alias, pole, kratki) : wejscia_.GetTak(Kontekst, pole, kratki);
+    }
+    QDate GetData(int pole) {
+        return Zapis ? Zapisz(pole).Data(Kontekst.Alias, pole) : wejscia_.GetData(Kontekst, pole);
+    }
+    int GetData_(int pole, tCzescDaty czesc);
     Real SumaKwot(std::span<const int> pola);
 
     // The same reads of another member of the set; with an empty alias, of the document itself.
@@ -82,16 +95,37 @@ public:
     Real SumaKwotZ(const QString& alias, std::span<const int> pola) { return Z(alias, &tPolaFormul::SumaKwot, pola); }
     QString TekstyPol(const QString& alias, std::span<const int> pola, const QString& separator);
 
-    void SetTekst(int pole, const QString& tekst) { wejscia_.SetTekst(Kontekst, pole, tekst); }
-    void SetKwota(int pole, Real kwota) { wejscia_.SetKwota(Kontekst, pole, kwota); }
+    void SetTekst(int pole, const QString& tekst) {
+        if (!Zapis)
+            wejscia_.SetTekst(Kontekst, pole, tekst);
+    }
+    void SetKwota(int pole, Real kwota) {
+        if (!Zapis)
+            wejscia_.SetKwota(Kontekst, pole, kwota);
+    }
 
-    void SetWynikKwota(tTrybKwoty tryb, Real kwota) { wejscia_.SetWynikKwota(Kontekst, tryb, kwota); }
-    void SetWynikProcent(tTrybKwoty tryb, Real procent) { wejscia_.SetWynikProcent(Kontekst, tryb, procent); }
+    void SetWynikKwota(tTrybKwoty tryb, Real kwota) {
+        if (!Zapis)
+            wejscia_.SetWynikKwota(Kontekst, tryb, kwota);
+    }
+    void SetWynikProcent(tTrybKwoty tryb, Real procent) {
+        if (!Zapis)
+            wejscia_.SetWynikProcent(Kontekst, tryb, procent);
+    }
     /// Also has the program drop the field's formula.
     void SetWynikTekst(const QString& tekst);
-    void SetWynikTak(const tKratki& kratki) { wejscia_.SetWynikTak(Kontekst, kratki); }
-    void SetWynikNumer(int numer) { wejscia_.SetWynikNumer(Kontekst, numer); }
-    void SetWynikData(QDate data) { wejscia_.SetWynikData(Kontekst, data); }
+    void SetWynikTak(const tKratki& kratki) {
+        if (!Zapis)
+            wejscia_.SetWynikTak(Kontekst, kratki);
+    }
+    void SetWynikNumer(int numer) {
+        if (!Zapis)
+            wejscia_.SetWynikNumer(Kontekst, numer);
+    }
+    void SetWynikData(QDate data) {
+        if (!Zapis)
+            wejscia_.SetWynikData(Kontekst, data);
+    }
 
     Real Zaokraglij(Real kwota) const { return wejscia_.Zaokraglij ? wejscia_.Zaokraglij(Kontekst, kwota) : kwota; }
     QString KwotaNaTekst(Real kwota) const { return wejscia_.KwotaNaTekst(Kontekst, kwota); }
@@ -119,6 +153,10 @@ public:
     void UstawZnacznik() { Kontekst.OstatniePole = true; }
 
 private:
+    tZapisOdczytow& Zapisz(int pole) {
+        Zapis->Odczyt(Kontekst.Alias, pole);
+        return *Zapis;
+    }
     static void DodajKomunikat(tKontekstPol& kontekst, tRodzajKomunikatu rodzaj, const QString& tekst);
 
     template <class Odczyt, class... Argumenty>

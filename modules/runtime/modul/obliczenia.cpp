@@ -63,6 +63,11 @@ std::intptr_t tObliczeniaModulu::Zapytaj(tProceduraRegul* reguly, const tZadanie
     pola.WybierzPole(zadanie.Pole);
     pola.Kontekst.Sprawdzanie = sprawdzanie;
     reguly({pola, kopie_, zadanie.ZmienionePole, dokument, OpcjaObliczen});
+    const bool obliczanie = reguly == definicja_.SprawdzIOblicz && !sprawdzanie;
+    if (obliczanie && zadanie.Pole == 0 && zadanie.ZmienionePole != 0 && definicja_.ZaleznosciZRegul) {
+        for (const int wczesniejsze : OdczytyRegul().Wstecz(zadanie.ZmienionePole))
+            pola.DodajDzialanie({wczesniejsze, wczesniejsze});
+    }
     Zakoncz(pola);
     return pola.Kontekst.Odpowiedz(pola.Kontekst.JestWynik);
 }
@@ -128,6 +133,30 @@ std::optional<tFormatPola> tObliczeniaModulu::FormatPola(int pole) {
     tPolaFormul pola(0);
     Przygotuj(pola, {});
     return pola.WybierzPole(pole) ? std::optional(pola.Kontekst.Format) : std::nullopt;
+}
+
+const tOdczytyRegul& tObliczeniaModulu::OdczytyRegul() {
+    if (odczytyRegul_)
+        return *odczytyRegul_;
+    std::vector<int> kolejnosc;
+    for (const tZakres zakres : definicja_.KolejnoscObliczen) {
+        const int krok = zakres.Do < zakres.Od ? -1 : 1;
+        for (int pole = zakres.Od; pole != zakres.Do + krok; pole += krok)
+            kolejnosc.push_back(pole);
+    }
+    const auto regula = [&](int pole, tZapisOdczytow& zapis) {
+        tPolaFormul pola(0);
+        Przygotuj(pola, {});
+        pola.Zapis = &zapis;
+        pola.WybierzPole(pole);
+        definicja_.SprawdzIOblicz({pola, kopie_, 0, zapis.Dokument(), OpcjaObliczen});
+        return zapis.Odczytane;
+    };
+    const auto jestKwota = [&](int pole) {
+        const std::optional<tFormatPola> format = FormatPola(pole);
+        return format && JestKwota(format->Typ);
+    };
+    return odczytyRegul_.emplace(kolejnosc, kopie_, regula, jestKwota);
 }
 
 std::optional<tKomunikat> tObliczeniaModulu::NastepnyKomunikat() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/runtime/definicja.h"
+#include "modules/runtime/modul/odczyty_regul.h"
 
 #include <array>
 #include <deque>
@@ -30,6 +31,9 @@ public:
     void SprawdzStronice(const tZadanieObliczen& zadanie);
 
     std::optional<tFormatPola> FormatPola(int pole);
+
+    /// Surveyed at the first question that needs it.
+    const tOdczytyRegul& OdczytyRegul();
 
     /// Lets `pytanie` read the document and answers what it does.
     template <class Pytanie>
@@ -74,4 +78,5 @@ private:
     std::array<tListaKomunikatow, rodzajowKomunikatow> listyKomunikatow_;
     std::deque<tZlecenie> kolejkaDzialan_;
     tZakres ostatniaLiczbaDzialania_;
+    std::optional<tOdczytyRegul> odczytyRegul_;
 };

@@ -262,7 +262,11 @@ tOdpowiedz InfoFormularza(tModul& modul, tKodModulu kod, std::intptr_t) {
     case MapaPomocy: return Blok(SpakujTekstyPosortowane(forma.MapaPomocy));
     case AtrybutyPol: return Blok(SpakujAtrybutyPol(Podpola(forma.Opis)));
     case Aliasy: return Blok(SpakujZalaczniki(forma.Zalaczniki));
-    case Zaleznosci: return Blok(SpakujTeksty(LinieZaleznosci(forma.Zaleznosci)));
+    case Zaleznosci: {
+        const QMap<QString, QStringList> zRegul =
+            forma.ZaleznosciZRegul ? modul.Obliczenia.OdczytyRegul().LinieZaleznosci() : QMap<QString, QStringList>();
+        return Blok(SpakujTeksty(LinieZaleznosci(forma.Zaleznosci, zRegul)));
+    }
     case Instancja: return ZAdresu(&instancja);
     case MaPlansze: return OpisMaPlansze(forma.Opis);
     default: return {};

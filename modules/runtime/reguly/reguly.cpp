@@ -1,8 +1,8 @@
 #include "modules/runtime/reguly/reguly.h"
 
 tReguly::tReguly(const tPytanieOPole& pytanie)
-    : tOdczyt(pytanie.Pola), pole(pytanie.Pola.Kontekst.Pole), zmienione(pytanie.Zmienione), dokument(pytanie.Dokument),
-      czesciPomocnicze(pytanie.CzesciPomocnicze), kopie_(pytanie.Kopie) {}
+    : tOdczyt(pytanie.Pola), pole(pytanie.Pola.Kontekst.Pole), zmienione(pytanie.Zmienione, pytanie.Pola.Zapis),
+      dokument(pytanie.Dokument), czesciPomocnicze(pytanie.CzesciPomocnicze), kopie_(pytanie.Kopie) {}
 
 void tReguly::zmienTekst(const QString& nowy) {
     if (nowy != tekst(pole))

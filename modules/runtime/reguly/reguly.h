@@ -42,6 +42,34 @@ constexpr bool wsrod(int pole, tNumery pola) {
     return std::ranges::find(pola, pole) != pola.end();
 }
 
+/// The field that was typed into. A rule that asks whether it was a particular field depends on that field, and
+/// while the rules are surveyed the question is noted as a read of it.
+class tZmienione {
+public:
+    tZmienione(int pole, tZapisOdczytow* zapis) : pole_(pole), zapis_(zapis) {}
+
+    bool operator==(int pole) const {
+        if (zapis_)
+            zapis_->Odczyt(nullptr, pole);
+        return pole_ == pole;
+    }
+    bool W(tZakres zakres) const {
+        for (int pole = zakres.Od; zapis_ && pole <= zakres.Do; ++pole)
+            zapis_->Odczyt(nullptr, pole);
+        return zakres.Zawiera(pole_);
+    }
+    /// Not a question about a field; 0 for none.
+    int Numer() const { return pole_; }
+
+private:
+    int pole_;
+    tZapisOdczytow* zapis_;
+};
+
+inline bool wsrod(const tZmienione& zmienione, tNumery pola) {
+    return std::ranges::any_of(pola, [&](int pole) { return zmienione == pole; });
+}
+
 /// The words of a form's rules. An object lives for one question and keeps nothing for the next.
 ///
 /// The program asks about field 0 before every run, and then about each field in the order of calculation. A rule
@@ -53,7 +81,7 @@ public:
 
 protected:
     const int pole;              ///< the one that is asked about
-    const int zmienione;         ///< the one that was typed into; after a change in another form, the first dependant
+    const tZmienione zmienione;  ///< the one that was typed into; after a change in another form, the first dependant
     const bool dokument;         ///< the document is to be complete, as before printing
     const bool czesciPomocnicze; ///< the person wants auxiliary parts of the form filled in
 

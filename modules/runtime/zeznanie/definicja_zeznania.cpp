@@ -39,13 +39,11 @@ tZalacznik Malzonka(const tZalacznik& podatnika) {
 
 } // namespace zalacznik
 
-tZaleznosciOd ZaleznosciOdPitD(const tPolaZalacznikow& pola) {
+tZaleznosciOd ZaleznosciOdPitD() {
     return {alias::pitD,
             {
                 Kopie({1, 2}, 1),
                 Kopie({12, 35}, 3),
-                Zalezne(OdDo(pola.WydatkiMieszkaniowe, pola.OstatniaKwota), "56,59,60"),
-                Zalezne(OdDo(pola.UlgiMieszkaniowe, pola.OstatniaKwota), "98,101,102"),
             }};
 }
 
@@ -54,11 +52,8 @@ tZaleznosciOd ZaleznosciOdPitO(const tPolaZalacznikow& pola) {
             {
                 Kopie({1, 2}, 1),
                 Kopia(5, 3).Przelicza(OdDo(5, pola.OstatniaKwota)),
-                Zalezne(OdDo(6, pola.OstatniaKwota), "28,47"),
                 Kopie({12, 14}, 4),
                 Kopie({24, 26}, 7),
-                Zalezne(OdDo(pola.OdliczeniaOdDochodu, pola.OstatniaKwota), "27,28"),
-                Zalezne(OdDo(pola.OdliczeniaOdPodatku, pola.OstatniaKwota), "46,47"),
             }};
 }
 

@@ -24,14 +24,11 @@ tZalacznik Malzonka(const tZalacznik& podatnika);
 /// Where a return keeps what its annexes feed.
 struct tPolaZalacznikow {
     int IloscNip = 0;
-    int OdliczeniaOdDochodu = 0; ///< from PIT/O
-    int WydatkiMieszkaniowe = 0; ///< from PIT/D
-    int OdliczeniaOdPodatku = 0; ///< from PIT/O
-    int UlgiMieszkaniowe = 0;    ///< from PIT/D
     int OstatniaKwota = 0;
 };
 
-tZaleznosciOd ZaleznosciOdPitD(const tPolaZalacznikow& pola);
+/// The copies only: what the rules read besides is found from them.
+tZaleznosciOd ZaleznosciOdPitD();
 tZaleznosciOd ZaleznosciOdPitO(const tPolaZalacznikow& pola);
 /// For any of the four aliases of NIP-1 and NIP-3.
 tZaleznosciOd ZaleznosciOdNip(const QString& aliasNip, const tPolaZalacznikow& pola);

@@ -171,7 +171,7 @@ void tRegulyZeznania::adresDoKorespondencji(tZakres skladowe) {
 }
 
 void tRegulyZeznania::skladowa(tZakres skladowe) {
-    if (!skladowe.Zawiera(zmienione))
+    if (!zmienione.W(skladowe))
         wynikTekst({});
 }
 

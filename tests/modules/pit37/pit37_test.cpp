@@ -4,6 +4,7 @@
 #include "tests/support/loaded_form.h"
 #include "tests/support/message_log.h"
 #include "tests/support/printers.h"
+#include "tests/support/reach_back.h"
 #include "tests/support/running_program.h"
 #include "tests/support/sandbox.h"
 
@@ -149,4 +150,24 @@ TEST(Pit37Scale, AnUnreadableValueOfTheYearGivesNoTaxAndSaysSo) {
     Type(pit, 44, "10000");
     EXPECT_EQ(Value(pit, 109), "0,00");
     EXPECT_TRUE(Messages(pit).contains("Pusta lub niewłaściwa skala podatkowa !"));
+}
+
+// Once written by hand beside the rules, these now follow from what the rules read. The parts of 41 and 124 were
+// named after every other edit; nothing but their parts can change them then.
+TEST_F(Pit37, AnEditMakesDueEveryEarlierFieldThatReadsIt) {
+    const ReachBack rows[] = {
+        {{24, 42, 43, 71, 76, 79, 84, 89}, 6},
+        {{6}, 2},
+        {{104, 117}, 36},
+        {{102, 103, 114, 115}, 37},
+        {{401, 402, 403}, 41},
+        {{404, 405, 406, 407}, 124},
+        {{306}, 305},
+        {{115}, 114},
+    };
+    for (const ReachBack& row : rows)
+        EXPECT_TRUE(ReachesBack(form, row));
+
+    // Only the rules that read the field: an edit of the income leaves the annexes' counts alone.
+    EXPECT_EQ(form.ReachesBack(taxReturn, 46), (QList<std::pair<int, int>>()));
 }
