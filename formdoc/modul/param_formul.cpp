@@ -44,28 +44,6 @@ QHash<QString, QString> RozwinMapePomocy(const QStringList& linie) {
 
 } // namespace
 
-QStringList MapaPomocyFormularza(const QString& nazwaZbioru) {
-    struct tPomocFormularza {
-        const char* Modul;
-        QStringList Mapa;
-    };
-    // The annexes are explained with their returns, NIP-1 and the slip on pages of their own.
-    static const tPomocFormularza pomoc[] = {
-        {"F_PITC", {"nPl=pit2000.hta", "index=inp2000.htm", "zakdom=pitc"}},
-        {"F_PITM", {"nPl=pit2000.hta", "index=inp2000.htm", "zakdom=pitm"}},
-        {"F_PIT28A", {"nPl=f_pit28.hta", "index=f_pit28.htm", "zakdom=pit28a"}},
-        {"F_PIT28B", {"nPl=f_pit28.hta", "index=f_pit28.htm", "zakdom=pit28b"}},
-        {"F_NIP1", {"nPl=f_nip1.hta", "index=f_nip1.htm", "zakdom=f_nip1.htm"}},
-        {"F_BPW2", {"nPl=f_bpw2.hta", "index=f_bpw2.htm", "zakdom=f_bpw2.htm"}},
-    };
-    const QString modul = QFileInfo(nazwaZbioru).completeBaseName();
-    for (const auto& [nazwa, mapa] : pomoc) {
-        if (modul.compare(nazwa, Qt::CaseInsensitive) == 0)
-            return mapa;
-    }
-    return {};
-}
-
 int LiczbaKoloru(const QColor& kolor) {
     return static_cast<int>(ZeSlow(ZBajtow(kolor.red(), kolor.green()), kolor.blue()));
 }
@@ -94,7 +72,7 @@ platform::LoadError TParamFormul::LadujModul(const QString& nazwaZbioru) {
     stronNaStronice_ = naStronice > 0 ? naStronice : std::max(iloscStron_, 1);
     dane_.UstawIloscStronic(iloscStron_ / stronNaStronice_);
     const QStringList mapa = modul_.MapaPomocy(dane_.DajBlokDanych());
-    mapaPomocy_ = RozwinMapePomocy(mapa.isEmpty() ? MapaPomocyFormularza(nazwaZbioru) : mapa);
+    mapaPomocy_ = RozwinMapePomocy(mapa);
     return platform::LoadError::None;
 }
 

@@ -110,10 +110,6 @@ private:
     QList<QColor> koloryBiezace_;
 };
 
-/// The help map of a form whose module gives none, by the module's file: every field leads to the form's own topic.
-/// Empty for any other module.
-QStringList MapaPomocyFormularza(const QString& nazwaZbioru);
-
 /// A colour as the settings keep it: red + 256 × green + 65536 × blue.
 int LiczbaKoloru(const QColor& kolor);
 QColor KolorZLiczby(int liczba);

@@ -38,6 +38,8 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .PoleRoku = poleDaty,
         .PoleMiesiaca = poleDaty,
         .OpisDokumentu = OpisDokumentu,
+        // The form is explained on a page of the help of its own.
+        .MapaPomocy = {"nPl=f_bpw2.hta", "index=f_bpw2.htm", "zakdom=f_bpw2.htm"},
 
         .Zaleznosci = ZaleznosciPrzelewu(),
     };

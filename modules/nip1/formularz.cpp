@@ -25,6 +25,8 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .PoleRoku = poleDatyWypelnienia,
         .PoleMiesiaca = poleDatyWypelnienia,
         .OpisDokumentu = [](const tOdczyt& zgloszenie) { return OpisZgloszenia("NIP-1", zgloszenie); },
+        // The form is explained on a page of the help of its own.
+        .MapaPomocy = {"nPl=f_nip1.hta", "index=f_nip1.htm", "zakdom=f_nip1.htm"},
 
         .Zaleznosci = ZaleznosciZgloszenia(zgloszenieNip1),
     };

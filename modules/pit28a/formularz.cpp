@@ -26,6 +26,8 @@ tDefinicjaFormularza DefinicjaFormularza() {
             [](const tOdczyt& zalacznik) {
                 return OpisZNazwiskami("PIT-28/A", DopisekRoku(zalacznik.rok(2)), zalacznik.wypelnione({3, 4}));
             },
+        // The form is explained on a page of the help of its own.
+        .MapaPomocy = {"nPl=f_pit28.hta", "index=f_pit28.htm", "zakdom=pit28a"},
 
         .Zaleznosci = {{alias::pit28, {Kopia(1, 1), Kopia(2, 4), Kopie({3, 5}, 6)}}},
     };

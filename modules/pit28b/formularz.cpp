@@ -33,6 +33,8 @@ tDefinicjaFormularza DefinicjaFormularza() {
             [](const tOdczyt& zalacznik) {
                 return OpisZNazwiskami("PIT-28/B", DopisekRoku(zalacznik.rok(2), " "), zalacznik.wypelnione({3, 4}));
             },
+        // The form is explained on a page of the help of its own.
+        .MapaPomocy = {"nPl=f_pit28.hta", "index=f_pit28.htm", "zakdom=pit28b"},
 
         .Zaleznosci = {{alias::pit28, {Kopia(1, 1), Kopia(2, 4), Kopie({3, 5}, 6), Kopia(6, 96)}}},
     };

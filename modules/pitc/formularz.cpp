@@ -14,6 +14,8 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Opis = OpisPitC(),
         .SprawdzIOblicz = ObliczPitC,
         .OpisDokumentu = [](const tOdczyt& zalacznik) { return OpisZNazwiskami("PIT/C", " ", zalacznik.wypelnione({2, 3})); },
+        // The annex is explained with its return.
+        .MapaPomocy = {"nPl=pit2000.hta", "index=inp2000.htm", "zakdom=pitc"},
     });
     // clang-format on
 }

@@ -14,6 +14,8 @@ tDefinicjaFormularza DefinicjaFormularza() {
         .Opis = OpisPitM(),
         .SprawdzIOblicz = ObliczPitM,
         .OpisDokumentu = [](const tOdczyt& zalacznik) { return OpisZNazwiskami("PIT/M", " ", zalacznik.wypelnione({3, 4})); },
+        // The annex is explained with its return.
+        .MapaPomocy = {"nPl=pit2000.hta", "index=inp2000.htm", "zakdom=pitm"},
     });
     // clang-format on
 }

@@ -36,3 +36,10 @@ QString SourcePath(const QString& relative) {
 QString BuildPath(const QString& relative) {
     return VEXA_BUILD_DIR "/" + relative;
 }
+
+QStringList InstalledForms() {
+    QStringList forms;
+    for (const QFileInfo& module : QDir(VEXA_INSTALLED_PROGRAM).entryInfoList({"F_*.F_I"}, QDir::Files, QDir::Name))
+        forms << module.completeBaseName();
+    return forms;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 /// Points the XDG folders at a temporary one, so that no test touches the developer's own settings.
@@ -31,6 +32,9 @@ class InstalledProgram : public TempFolder {
 public:
     InstalledProgram();
 };
+
+/// The form modules that the build installs, such as "F_PIT36", so that a test of every form misses none.
+QStringList InstalledForms();
 
 QString SourcePath(const QString& relative);
 QString BuildPath(const QString& relative);

@@ -48,15 +48,12 @@ protected:
             ExpectResolves(link.startsWith('#') ? page + link : link, page);
     }
 
-    /// The module's own, or the one that the program gives a form whose module has none.
     tStringListEx HelpMapOf(const QString& module) const {
         const platform::Library library(program.Path(module));
         auto* const ask = library.Find<tDajParamF>("DajParamF");
         EXPECT_NE(ask, nullptr) << module.toStdString();
         const auto answer = static_cast<platform::Handle>(ask ? ask(tKodModulu::MapaPomocy, 0) : 0);
-        const QStringList own =
-            platform::GlobalBlock::Adopt(answer).Text().remove('\r').split('\n', Qt::SkipEmptyParts);
-        return own.isEmpty() ? MapaPomocyFormularza(module) : own;
+        return platform::GlobalBlock::Adopt(answer).Text().remove('\r').split('\n', Qt::SkipEmptyParts);
     }
 
     InstalledProgram program;

@@ -5,6 +5,7 @@
 #include "formwin/okno_formularza.h"
 #include "formwin/widok/widok_formularza.h"
 #include "tests/formwin/support/form_window_test.h"
+#include "tests/support/sandbox.h"
 
 #include <QApplication>
 #include <QSet>
@@ -17,7 +18,7 @@
 
 namespace {
 
-class EveryForm : public FormWindowTest, public testing::WithParamInterface<const char*> {
+class EveryForm : public FormWindowTest, public testing::WithParamInterface<QString> {
 protected:
     /// The control that has the keyboard is whole in the view and clear of the tool panel.
     bool EditorIsInSight() const {
@@ -136,9 +137,11 @@ TEST_P(EveryForm, ANoteStandsBelowItsFieldAndNeverOverItsBoxesOrWhatWasJustTyped
     EXPECT_GT(notes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryForm,
-                         testing::Values("F_PIT36", "F_PIT37", "F_PIT28", "F_PIT28A", "F_PIT28B", "F_PITC", "F_PITD",
-                                         "F_PITM", "F_PITO", "F_NIP1", "F_NIP3", "F_BPW2"),
-                         [](const auto& test) { return std::string(test.param); });
+INSTANTIATE_TEST_SUITE_P(, EveryForm, testing::ValuesIn(InstalledForms()),
+                         [](const auto& test) { return test.param.toStdString(); });
+
+TEST(EveryFormModule, IsInstalled) {
+    EXPECT_GE(InstalledForms().size(), 12);
+}
 
 } // namespace
