@@ -4,22 +4,15 @@
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/zapis/odczyt_dokumentow.h"
+#include "formdoc/zestaw/formularze_programu.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 #include "platform/message_box.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-struct tZeznanie {
-    const char* Nazwa;
-    const char* Modul;
-    const char* Symbol;
-};
-
-constexpr std::array zeznania{tZeznanie{"PIT36", "F_PIT36", "PIT-36(1)"}, tZeznanie{"PIT37", "F_PIT37", "PIT-37(1)"},
-                              tZeznanie{"PIT28", "F_PIT28", "PIT-28(7)"}};
+using tZeznanie = tZeznanieProgramu;
 
 constexpr char znacznikNumeru[] = "_z";
 
@@ -29,8 +22,8 @@ constexpr char kluczPit11[] = "pit11_8B";
 constexpr char kluczPit11Malzonka[] = "pit11_8Bm";
 
 const tZeznanie* ZnajdzZeznanie(const QString& nazwa) {
-    const auto zeznanie = std::ranges::find(zeznania, nazwa, &tZeznanie::Nazwa);
-    return zeznanie == zeznania.end() ? nullptr : &*zeznanie;
+    const auto zeznanie = std::ranges::find_if(zeznaniaProgramu, [&](const tZeznanie& z) { return nazwa == z.Nazwa; });
+    return zeznanie == zeznaniaProgramu.end() ? nullptr : &*zeznanie;
 }
 
 /// The return's key, such as "PIT362000_z1"; an annex's is this, "_" and its alias.
@@ -184,7 +177,7 @@ int NumerZestawu(const TZestawFormul& zestaw) {
 }
 
 QString ZeznanieZestawu(int numer) {
-    for (const tZeznanie& zeznanie : zeznania) {
+    for (const tZeznanie& zeznanie : zeznaniaProgramu) {
         if (OtwartyZestaw(numer, zeznanie.Nazwa))
             return zeznanie.Nazwa;
     }

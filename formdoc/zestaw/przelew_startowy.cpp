@@ -5,6 +5,7 @@
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/zapis/odczyt_dokumentow.h"
+#include "formdoc/zestaw/formularze_programu.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int kratkaWplaty = 2;
 } // namespace
 
 TFormularz* UtworzPrzelewStartowy() {
-    TFormularz* przelew = OtworzFormularz("F_BPW2", "bpw2_vexa2000", true);
+    TFormularz* przelew = OtworzFormularz(modulPrzelewuStartowego, kluczPrzelewuStartowego, true);
     if (!przelew || !WczytajDokumentPodatnika(*przelew, podatnikDomyslny, rokPodatkowy))
         return nullptr;
 

@@ -1,5 +1,6 @@
 #include "shell/otwieranie/wybor_zalacznikow.h"
 
+#include "formdoc/zestaw/formularze_programu.h"
 #include "shell/napisy.h"
 
 #include <QBoxLayout>
@@ -10,45 +11,16 @@
 
 #include <utility>
 
-struct TWyborZalacznikow::tOpis {
-    const char* Alias;
-    const char* Napis;
-    const char* TylkoDla = "";  ///< the returns that take this annex, between blanks; empty for every one
-    bool TakzeMalzonka = false; ///< the spouse may file one of their own
-    int NajwiecejKopii = 1;
-    const char* NapisLicznika = nullptr;
-};
-
 namespace {
-
-using tOpis = TWyborZalacznikow::tOpis;
 
 enum tKolumna { kolumnaPodatnika, kolumnaMalzonka };
 
-constexpr char zeznanieBezMalzonka[] = "PIT28";
 constexpr char naglowekPodatnika[] = "załączniki podatnika";
 constexpr char naglowekWspolnych[] = "załączniki podatnika lub wspólne";
 constexpr int odstepWierszy = 2;
 constexpr int odstepGrup = 6;
 constexpr int odstepKolumn = 18;
 constexpr int wciecieWspolnych = 8;
-
-constexpr tOpis wspolne[] = {
-    {"PITD", "PIT - D - odliczenia mieszkaniowe"},
-    {"PITO", "PIT - O - inne odliczenia"},
-};
-
-constexpr tOpis osobne[] = {
-    {"PITC", "PIT - C - obliczenie dochodu zwolnionego", "PIT36", true},
-    {"PITM", "PIT - M - Dochody małoletnich dzieci", "PIT36", true},
-    // A lump sum is paid on a business, so PIT-28 goes with the registration of one.
-    {"NIP1", "NIP - 1 - Zgłoszenie ... osoby prowadzącej działalność gospodarczą", "PIT36 PIT28", true},
-    {"NIP3", "NIP - 3 - Zgłoszenie ... osoby nie prowadzącej działalności gospodarczej", "", true},
-    {"PIT28A", "PIT - 28/A - przychody z działalności na własne nazwisko", "PIT28", false, 4, "<- ile PIT-28/A"},
-    {"PIT28B", "PIT - 28/B - przychody ze spółki cywilnej.", "PIT28", false, 2, "<- ile PIT-28/B"},
-};
-
-constexpr tOpis wplata = {"BPW", "Wpłata / Przelew podatku do urzędu skarbowego"};
 
 QString AliasKopii(const QString& alias, int numer) {
     return alias + '_' + QString::number(numer);
@@ -72,7 +44,7 @@ TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic)
 
     pierwszyNaglowek_ = DodajNaglowek(naglowekWspolnych, 0, kolumnaPodatnika);
     siatka_->addLayout(wspolne_, siatka_->rowCount(), kolumnaPodatnika);
-    for (const tOpis& opis : wspolne) {
+    for (const tZalacznikProgramu& opis : zalacznikiWspolne) {
         zalaczniki_.push_back({opis.Alias, opis.TylkoDla, NowaKratka(opis.Alias, opis.Napis)});
         wspolne_->addWidget(zalaczniki_.back().Kratka);
     }
@@ -80,10 +52,11 @@ TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic)
     const int wiersz = siatka_->rowCount();
     tylkoZMalzonkiem_ << DodajNaglowek(naglowekPodatnika, wiersz, kolumnaPodatnika)
                       << DodajNaglowek("załączniki małżonka(i)", wiersz, kolumnaMalzonka);
-    for (const tOpis& opis : osobne)
+    for (const tZalacznikProgramu& opis : zalacznikiOsobne)
         DodajWiersz(opis);
-    WykluczNawzajem("NIP1", "NIP3");
-    WykluczNawzajem("NIP1m", "NIP3m");
+    const auto [nip1, nip3] = zgloszeniaWykluczajaceSie;
+    WykluczNawzajem(nip1, nip3);
+    WykluczNawzajem(QString(nip1) + 'm', QString(nip3) + 'm');
 
     siatka_->setRowMinimumHeight(siatka_->rowCount(), odstepGrup);
     DodajWiersz(wplata);
@@ -101,7 +74,7 @@ QLabel* TWyborZalacznikow::DodajNaglowek(const QString& tekst, int wiersz, int k
     return naglowek;
 }
 
-void TWyborZalacznikow::DodajWiersz(const tOpis& opis) {
+void TWyborZalacznikow::DodajWiersz(const tZalacznikProgramu& opis) {
     const int wiersz = siatka_->rowCount();
     const QString alias = opis.Alias;
     QCheckBox* kratka = NowaKratka(alias, opis.Napis);
@@ -117,7 +90,7 @@ void TWyborZalacznikow::DodajWiersz(const tOpis& opis) {
     }
 }
 
-QSpinBox* TWyborZalacznikow::DodajLicznik(const tOpis& opis, QCheckBox* kratka, int wiersz) {
+QSpinBox* TWyborZalacznikow::DodajLicznik(const tZalacznikProgramu& opis, QCheckBox* kratka, int wiersz) {
     auto* licznik = new QSpinBox;
     licznik->setObjectName(QString("ile") + opis.Alias);
     licznik->setRange(1, opis.NajwiecejKopii);
@@ -133,7 +106,7 @@ QSpinBox* TWyborZalacznikow::DodajLicznik(const tOpis& opis, QCheckBox* kratka, 
     return licznik;
 }
 
-void TWyborZalacznikow::WykluczNawzajem(const char* pierwszy, const char* drugi) {
+void TWyborZalacznikow::WykluczNawzajem(const QString& pierwszy, const QString& drugi) {
     for (const auto& [ten, tamten] : {std::pair(pierwszy, drugi), std::pair(drugi, pierwszy)}) {
         connect(findChild<QCheckBox*>(ten), &QCheckBox::toggled, this,
                 [inna = findChild<QCheckBox*>(tamten)](bool zaznaczona) {

@@ -10,6 +10,7 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QSpinBox;
+struct tZalacznikProgramu;
 
 /// The open dialog's boxes for the annexes of a return.
 class TWyborZalacznikow : public QWidget {
@@ -22,8 +23,6 @@ public:
     /// The aliases of the ticked annexes.
     QStringList Aliasy() const;
 
-    struct tOpis;
-
 private:
     struct tZalacznik {
         QString Alias; ///< with a counter, the beginning of the aliases
@@ -33,9 +32,9 @@ private:
     };
 
     QLabel* DodajNaglowek(const QString& tekst, int wiersz, int kolumna);
-    void DodajWiersz(const tOpis& opis);
-    QSpinBox* DodajLicznik(const tOpis& opis, QCheckBox* kratka, int wiersz);
-    void WykluczNawzajem(const char* pierwszy, const char* drugi);
+    void DodajWiersz(const tZalacznikProgramu& opis);
+    QSpinBox* DodajLicznik(const tZalacznikProgramu& opis, QCheckBox* kratka, int wiersz);
+    void WykluczNawzajem(const QString& pierwszy, const QString& drugi);
 
     QGridLayout* siatka_;
     QBoxLayout* wspolne_;

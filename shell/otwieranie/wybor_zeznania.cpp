@@ -1,6 +1,7 @@
 #include "shell/otwieranie/wybor_zeznania.h"
 
 #include "arvlib/controls/ikony.h"
+#include "formdoc/zestaw/formularze_programu.h"
 #include "shell/napisy.h"
 
 #include <QBoxLayout>
@@ -36,8 +37,11 @@ TWyborZeznania::TWyborZeznania(QWidget* rodzic) : QWidget(rodzic), przyciski_(ne
 
     auto* dochodowy = new QGroupBox("Podatek dochodowy");
     auto* siatka = new QGridLayout(dochodowy);
-    siatka->addWidget(NowyPrzycisk("PIT36", "PIT-3&6"), 0, 0);
-    siatka->addWidget(NowyPrzycisk("PIT37", "PIT-3&7"), 0, 1);
+    int kolumnaDochodowego = 0;
+    for (const tZeznanieProgramu& zeznanie : zeznaniaProgramu) {
+        if (!zeznanie.Ryczalt)
+            siatka->addWidget(NowyPrzycisk(zeznanie.Nazwa, zeznanie.Napis), 0, kolumnaDochodowego++);
+    }
     siatka->addWidget(Napis("Działalność gospodarcza"), 1, 0);
     siatka->addWidget(Napis("Bez działalności gospodarczej"), 1, 1);
     siatka->addWidget(Napis("Termin zdawania zeznań do 30 kwietnia 2001"), 2, 0, 1, 2);
@@ -47,7 +51,10 @@ TWyborZeznania::TWyborZeznania(QWidget* rodzic) : QWidget(rodzic), przyciski_(ne
 
     auto* ryczalt = new QGroupBox("Ryczałt");
     auto* kolumna = new QVBoxLayout(ryczalt);
-    kolumna->addWidget(NowyPrzycisk("PIT28", "PIT-2&8"));
+    for (const tZeznanieProgramu& zeznanie : zeznaniaProgramu) {
+        if (zeznanie.Ryczalt)
+            kolumna->addWidget(NowyPrzycisk(zeznanie.Nazwa, zeznanie.Napis));
+    }
     kolumna->addWidget(Napis("Termin zdawania zeznań\ndo 31 stycznia 2001"), 1);
 
     auto* uklad = new QHBoxLayout(this);
