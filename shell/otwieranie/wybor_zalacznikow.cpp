@@ -1,5 +1,9 @@
 #include "shell/otwieranie/wybor_zalacznikow.h"
 
+#include "arvlib/core/ini_file.h"
+#include "arvlib/core/string_list_ex.h"
+#include "formdoc/program/katalogi.h"
+#include "formdoc/program/rejestr_modulow.h"
 #include "formdoc/zestaw/formularze_programu.h"
 #include "shell/napisy.h"
 
@@ -7,8 +11,10 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -21,6 +27,18 @@ constexpr int odstepWierszy = 2;
 constexpr int odstepGrup = 6;
 constexpr int odstepKolumn = 18;
 constexpr int wciecieWspolnych = 8;
+
+constexpr char przedrostekModulu[] = "a_";
+constexpr char przedrostekOpisu[] = "opis_";
+
+/// By the table, also as the spouse's or as one of several copies.
+bool Nazwany(QString alias) {
+    alias.remove(QRegularExpression("(_MAL|_[0-9]+)$"));
+    const auto jest = [&](const tZalacznikProgramu& opis) {
+        return alias.compare(opis.Alias, Qt::CaseInsensitive) == 0;
+    };
+    return std::ranges::any_of(zalacznikiWspolne, jest) || std::ranges::any_of(zalacznikiOsobne, jest) || jest(wplata);
+}
 
 QString AliasKopii(const QString& alias, int numer) {
     return alias + '_' + QString::number(numer);
@@ -58,6 +76,8 @@ TWyborZalacznikow::TWyborZalacznikow(QWidget* rodzic)
     WykluczNawzajem(nip1, nip3);
     WykluczNawzajem(QString(nip1) + 'm', QString(nip3) + 'm');
 
+    DodajZalacznikiZModulow();
+
     siatka_->setRowMinimumHeight(siatka_->rowCount(), odstepGrup);
     DodajWiersz(wplata);
     QPalette czerwona;
@@ -87,6 +107,26 @@ void TWyborZalacznikow::DodajWiersz(const tZalacznikProgramu& opis) {
         siatka_->addWidget(malzonka, wiersz, kolumnaMalzonka);
         zalaczniki_.push_back({alias + "_MAL", opis.TylkoDla, malzonka});
         tylkoZMalzonkiem_ << malzonka;
+    }
+}
+
+void TWyborZalacznikow::DodajZalacznikiZModulow() {
+    QMap<QString, QStringList> zeznania;
+    QHash<QString, QString> opisy;
+    const TIniFile ini(PlikIniProgramu());
+    for (const tZeznanieProgramu& zeznanie : zeznaniaProgramu) {
+        for (const QString& linia : ini.ReadSectionValues(SekcjaAliasow(zeznanie.Modul))) {
+            const QString klucz = NazwaLinii(linia);
+            if (klucz.startsWith(przedrostekModulu) && !Nazwany(klucz.mid(std::size(przedrostekModulu) - 1)))
+                zeznania[klucz.mid(std::size(przedrostekModulu) - 1)] << zeznanie.Nazwa;
+            else if (klucz.startsWith(przedrostekOpisu))
+                opisy.insert(klucz.mid(std::size(przedrostekOpisu) - 1), WartoscLinii(linia));
+        }
+    }
+    for (const auto& [alias, dla] : zeznania.asKeyValueRange()) {
+        QCheckBox* kratka = NowaKratka(alias, opisy.value(alias, alias));
+        siatka_->addWidget(kratka, siatka_->rowCount(), kolumnaPodatnika);
+        zalaczniki_.push_back({alias, dla.join(' '), kratka});
     }
 }
 

@@ -17,7 +17,8 @@ class TWyborZalacznikow : public QWidget {
 public:
     explicit TWyborZalacznikow(QWidget* rodzic = nullptr);
 
-    /// Offers the annexes of a return ("PIT36", "PIT37" or "PIT28") and ticks exactly those with these aliases.
+    /// Offers the annexes of a return ("PIT36", "PIT37" or "PIT28") and ticks exactly those with these aliases. An
+    /// annex that the program does not name, but a return's module lists, has a box with the module's description.
     void Ustaw(const QString& zeznanie, const QStringList& aliasy);
 
     /// The aliases of the ticked annexes.
@@ -33,6 +34,7 @@ private:
 
     QLabel* DodajNaglowek(const QString& tekst, int wiersz, int kolumna);
     void DodajWiersz(const tZalacznikProgramu& opis);
+    void DodajZalacznikiZModulow();
     QSpinBox* DodajLicznik(const tZalacznikProgramu& opis, QCheckBox* kratka, int wiersz);
     void WykluczNawzajem(const QString& pierwszy, const QString& drugi);
 

@@ -1,5 +1,7 @@
+#include "formdoc/program/katalogi.h"
 #include "shell/otwieranie/wybor_zalacznikow.h"
 #include "tests/support/printers.h"
+#include "tests/support/sandbox.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -40,4 +42,25 @@ TEST(AnnexBoxes, CountCopiesAndKeepTheTwoRegistrationsApart) {
     annexes.findChild<QCheckBox*>("NIP3")->click();
     annexes.findChild<QCheckBox*>("NIP1m")->click();
     EXPECT_THAT(annexes.Aliasy(), UnorderedElementsAre("NIP3", "NIP1_MAL", "PITC_MAL"));
+}
+
+TEST(AnnexBoxes, OfferAnAnnexThatOnlyItsReturnsModuleNames) {
+    const TempFolder program;
+    program.Write("vexa2000.ini",
+                  "[aliasy_F_PIT37]\r\na_PITX=F_PITX\r\nopis_PITX=PIT/X(1) nowy\r\na_NIP1_MAL=F_NIP1\r\n");
+    const QString before = KatalogProgramu();
+    UstawKatalogProgramu(program.Path());
+    TWyborZalacznikow annexes;
+    UstawKatalogProgramu(before);
+
+    auto* box = annexes.findChild<QCheckBox*>("PITX");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "PIT/X(1) nowy");
+    annexes.Ustaw("PIT36", {"PITX"});
+    EXPECT_FALSE(box->isEnabled());
+    annexes.Ustaw("PIT37", {"PITX", "PITO"});
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_THAT(annexes.Aliasy(), UnorderedElementsAre("PITX", "PITO"));
+    // The spouse's copy of an annex that has a box is no new annex.
+    EXPECT_EQ(annexes.findChild<QCheckBox*>("NIP1_MAL"), nullptr);
 }
