@@ -84,7 +84,8 @@ private:
         const bool zeSpolki = zmienione == spolka.Udzial || spolka.Spolki.Zawiera(zmienione.Numer());
         if (razem && zmienione == pole)
             SprawdzWpisanaSume(przychod);
-        else if (razem && (przychod.Stawki().Zawiera(zmienione.Numer()) || (zeSpolki && ZgodnyZeStawkami(spolka.Spolki))))
+        else if (razem &&
+                 (przychod.Stawki().Zawiera(zmienione.Numer()) || (zeSpolki && ZgodnyZeStawkami(spolka.Spolki))))
             wynik(SumaStawek(przychod)); // of the rounded parts, so that it agrees with the totals at each rate
         else if (zeSpolki)
             wynik(kwota(spolka.Spolki.Razem + pole - przychod.Razem) * Udzial(spolka) / 100);
