@@ -62,7 +62,7 @@ TEST_F(Input, WithNoFieldLeftOnThePageTabBeginsAtItsTopAndShiftTabAtItsEnd) {
 }
 
 TEST_F(Input, ANipTakesOnlyTenDigits) {
-    for (const QString wrong :
+    for (const QString& wrong :
          {QString(surname), QString("123-456-78-9O"), QString("123456789"), QString("-1234567890")}) {
         Messages.Texts.clear();
         Messages.WillAnswer(Answer::Yes);
@@ -181,8 +181,9 @@ TEST_F(Input, EveryValueLandsInItsOwnField) {
                     << "field " << field << " after " << where;
             }
         }
-        if (!typed && Form.CurrentField() != 0 && !Form.Editing().Pole().JestKratka())
+        if (!typed && Form.CurrentField() != 0 && !Form.Editing().Pole().JestKratka()) {
             EXPECT_EQ(Form.EditorText(), TekstDoEdycji(Form.Document(), Form.Editing().Pole().Klucz)) << where;
+        }
         if (HasFailure())
             break;
     }
