@@ -16,7 +16,7 @@ tDaneFormul::tDaneFormul() : stronice_(1), numer_(NowyNumer()) {}
 void tDaneFormul::Wyczysc() {
     stronice_.assign(1, {});
     stronica_ = 0;
-    sluchacze_.Clear();
+    disconnect(this, &tDaneFormul::ZmianaWartosci, nullptr, nullptr);
     Nazwy.WczytajAtrybuty({});
     ZwolnijBlok();
 }
@@ -88,7 +88,7 @@ bool tDaneFormul::UstawJednaWartosc(TNrPola klucz, const QString& tekst, const Q
     if (Zestaw)
         Zestaw->ZmianaPola(Alias, klucz.Pole);
     if (!noweZero)
-        sluchacze_.Wywolaj(*this, klucz, tekst);
+        emit ZmianaWartosci(*this, klucz, tekst);
     return true;
 }
 
@@ -108,13 +108,6 @@ bool tDaneFormul::UstawTekstDodatkowy(TNrPola klucz, const std::optional<QString
         return false;
     ZwolnijBlok();
     return true;
-}
-
-void tDaneFormul::PodlaczZdarzenieZmiany(tZdarzenieZmiany sluchacz, bool dodaj) {
-    if (dodaj)
-        DodajZdarzenie(sluchacze_, sluchacz);
-    else
-        UsunZdarzenie(sluchacze_, sluchacz);
 }
 
 void tDaneFormul::ZwolnijBlok() {

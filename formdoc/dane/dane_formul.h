@@ -1,12 +1,12 @@
 #pragma once
 
-#include "arvlib/core/event_list.h"
 #include "contract/dostep_danych.h"
 #include "formdoc/dane/nazwy_pol.h"
 #include "formdoc/dane/stronica.h"
 #include "platform/global_memory.h"
 
 #include <QHash>
+#include <QObject>
 
 #include <optional>
 #include <vector>
@@ -16,15 +16,14 @@ class tDaneFormul;
 
 enum class tTrybBloku : quint8 { ZTekstamiDodatkowymi = 0, SameWartosci = 1 };
 
-/// Gets the store, the field and its new text.
-using tZdarzenieZmiany = TMetoda<const tDaneFormul&, TNrPola, const QString&>;
-
 /// In place of a formula: the field keeps the one it has.
 inline constexpr char zachowajWzor[] = "!";
 
 /// The one owner of a document's values. An empty text is no value, and a key whose sheet does not exist
 /// has none and takes none.
-class tDaneFormul {
+class tDaneFormul : public QObject {
+    Q_OBJECT
+
 public:
     tDaneFormul();
     Q_DISABLE_COPY_MOVE(tDaneFormul)
@@ -54,9 +53,6 @@ public:
     void UstawWzor(TNrPola klucz, const QString& wzor);
     /// No text, or one equal to the value, removes the second text. Answers whether it changed.
     bool UstawTekstDodatkowy(TNrPola klucz, const std::optional<QString>& tekst);
-
-    /// A zero that appears in an empty field is not announced.
-    void PodlaczZdarzenieZmiany(tZdarzenieZmiany sluchacz, bool dodaj);
 
     /// The access descriptor, or for an older module a copy of the current sheet; 0 when that is too large.
     /// The block stays the store's. Ask for it anew before every call of the module.
@@ -95,6 +91,10 @@ public:
     int Odczyt = 0;                  ///< the document is being read from its base
     static inline int Tworzenie = 0; ///< some document is being made
 
+signals:
+    /// A field got a new text. A zero that appears in an empty field is not announced.
+    void ZmianaWartosci(const tDaneFormul& dane, TNrPola klucz, const QString& tekst);
+
 private:
     quint64 zmiany_ = 0;
     const tRekordWartosci* Rekord(TNrPola klucz) const;
@@ -106,7 +106,6 @@ private:
 
     std::vector<TStronica> stronice_;
     quint16 stronica_ = 0;
-    TEventProcList<const tDaneFormul&, TNrPola, const QString&> sluchacze_;
 
     quint32 numer_;
     platform::GlobalBlock deskryptor_;

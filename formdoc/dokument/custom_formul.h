@@ -1,25 +1,19 @@
 #pragma once
 
-#include "arvlib/core/event_list.h"
 #include "contract/procedura_pola.h"
 #include "formdoc/dane/dane_formul.h"
 #include "formdoc/dokument/lista_bledow.h"
 #include "formdoc/modul/param_formul.h"
 #include "formdoc/obliczenia/zlecenie_obliczen.h"
 
+#include <QObject>
 #include <QSet>
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
 class TCustomFormul;
 class TObliczenia;
-
-using tZdarzenieObliczen = TMetoda<TCustomFormul&>;
-/// Gets the document and whether it has messages.
-using TRBledyEvent = std::function<void(TCustomFormul& formularz, bool saKomunikaty)>;
 
 inline constexpr char formatDatyFormularza[] = "yyyyMMdd";
 inline constexpr int cyfryRoku = 4;
@@ -35,8 +29,11 @@ struct tProceduraZArgumentami {
 };
 
 /// One filled-in form: its values, the module that knows the form, and its messages.
-/// Documents are made and freed through formularze.h; ask JestFormularz before using a pointer that was kept.
-class TCustomFormul {
+/// Documents are made and freed through formularze.h. A pointer that is kept is a QPointer, or is checked with
+/// JestFormularz before it is used.
+class TCustomFormul : public QObject {
+    Q_OBJECT
+
 public:
     virtual ~TCustomFormul();
     Q_DISABLE_COPY_MOVE(TCustomFormul)
@@ -196,11 +193,8 @@ public:
     /// Brings them up to date.
     virtual void PrzedObliczeniem() {}
 
-    void PodlaczZdarzenieObliczen(tZdarzenieObliczen sluchacz, bool dodaj);
-    /// Adds or replaces the listener of that number; an empty function removes it.
-    void PodlaczZdarzenieBledow(int numer, TRBledyEvent sluchacz);
-    void PowiadomOBledach();
-    void PowiadomOObliczeniu() { sluchaczeObliczen_.Wywolaj(*this); }
+    void PowiadomOBledach() { emit ZmianaKomunikatow(*this, !Komunikaty.isEmpty()); }
+    void PowiadomOObliczeniu() { emit Obliczenie(*this); }
 
     // ---- Where it is saved (formdoc/zapis/ reads and writes it) ----
 
@@ -236,6 +230,12 @@ public:
     TListaBledow Komunikaty;
     QSet<TNrPola> PolaZablokowane; ///< no calculation changes these
 
+signals:
+    /// A calculation ended.
+    void Obliczenie(TCustomFormul& formularz);
+    /// The messages were renewed; `saKomunikaty` when there are any.
+    void ZmianaKomunikatow(TCustomFormul& formularz, bool saKomunikaty);
+
 protected:
     TCustomFormul();
 
@@ -260,6 +260,4 @@ private:
     bool obliczonyPrzyOtwarciu_ = false;
     QList<quint16> kolejnoscPol_;
     QHash<QString, QString> tekstyPomocnicze_;
-    TEventProcList<TCustomFormul&> sluchaczeObliczen_;
-    std::map<int, TRBledyEvent> sluchaczeBledow_;
 };

@@ -70,25 +70,3 @@ void TCustomFormul::UstawFlageDokumentu(bool flaga) {
 int TCustomFormul::Zagniezdzenie() const {
     return obliczenia_->Zagniezdzenie();
 }
-
-void TCustomFormul::PodlaczZdarzenieObliczen(tZdarzenieObliczen sluchacz, bool dodaj) {
-    if (dodaj)
-        DodajZdarzenie(sluchaczeObliczen_, sluchacz);
-    else
-        UsunZdarzenie(sluchaczeObliczen_, sluchacz);
-}
-
-void TCustomFormul::PodlaczZdarzenieBledow(int numer, TRBledyEvent sluchacz) {
-    if (sluchacz)
-        sluchaczeBledow_[numer] = std::move(sluchacz);
-    else
-        sluchaczeBledow_.erase(numer);
-}
-
-void TCustomFormul::PowiadomOBledach() {
-    // A copy, because a listener may remove itself or another.
-    for (const auto& [numer, sluchacz] : std::map(sluchaczeBledow_)) {
-        if (sluchaczeBledow_.contains(numer))
-            sluchacz(*this, !Komunikaty.isEmpty());
-    }
-}

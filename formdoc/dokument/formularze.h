@@ -4,7 +4,7 @@
 
 #include <QList>
 
-// The live documents. This list owns them; windows, sets and dialogs hold plain pointers.
+// The live documents. This list owns them; windows, sets and dialogs hold plain pointers or QPointers.
 
 /// A new, empty document whose settings are in `plikIni`. Null, after an error box, when its module cannot be
 /// loaded; with `cichy` a missing file is not reported.

@@ -135,12 +135,12 @@ int TParamFormul::OblNrStronyWStronicy(int strona) const {
 
 void TParamFormul::SetParametry(TParametryFormul parametry) {
     parametry_ = parametry;
-    OnChange.Wywolaj();
+    emit Zmiana();
 }
 
 void TParamFormul::SetNazwaCzcionki(tCzcionkaFormularza ktora, const QString& nazwa) {
     (ktora == tCzcionkaFormularza::Tekstow ? czcionkaFormul_ : czcionkaPol_) = nazwa.left(dlugoscNazwyCzcionki);
-    OnChange.Wywolaj();
+    emit Zmiana();
 }
 
 void TParamFormul::PrzekazCzcionki() const {

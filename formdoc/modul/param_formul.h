@@ -1,12 +1,12 @@
 #pragma once
 
-#include "arvlib/core/event_list.h"
 #include "formdoc/modul/modul_formularza.h"
 #include "platform/library.h"
 
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QObject>
 
 class tDaneFormul;
 
@@ -36,7 +36,9 @@ enum class tListaKolorow { Modulu = 1, Biezace = 2 };
 enum class tCzcionkaFormularza { Tekstow = 1, Pol = 2 };
 
 /// A document's module, loaded for as long as this object lives, and the display settings of its form.
-class TParamFormul {
+class TParamFormul : public QObject {
+    Q_OBJECT
+
 public:
     explicit TParamFormul(tDaneFormul& dane) : dane_(dane) {}
     Q_DISABLE_COPY_MOVE(TParamFormul)
@@ -88,8 +90,9 @@ public:
     int CzasDlaLupy = 500; ///< milliseconds
     bool KopiePol = false; ///< moving between fields goes through their copies
 
+signals:
     /// After SetParametry and SetNazwaCzcionki.
-    TEventProcList<> OnChange;
+    void Zmiana();
 
 private:
     void WczytajUstawienia();

@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int kontekstPomocy = 902;
-/// This window's number among the listeners of a document's messages.
-constexpr int numerSluchacza = kontekstPomocy;
 
 constexpr std::chrono::milliseconds zwlokaSledzenia(50);
 constexpr int czasMiganiaTytuluMs = 10'000;
@@ -213,13 +211,13 @@ void Tform_bledy::PokazSie() {
 }
 
 void Tform_bledy::UstawDokument(TCustomFormul* dokument) {
-    if (JestFormularz(dokument_))
-        dokument_->PodlaczZdarzenieBledow(numerSluchacza, {});
+    disconnect(zmianaKomunikatow_);
     if (dokument != dokument_)
         zamknieteRecznie_ = false;
     dokument_ = dokument;
     if (dokument_)
-        dokument_->PodlaczZdarzenieBledow(numerSluchacza, [this](TCustomFormul&, bool) { ZaplanujSledzenie(); });
+        zmianaKomunikatow_ =
+            connect(dokument_, &TCustomFormul::ZmianaKomunikatow, this, &Tform_bledy::ZaplanujSledzenie);
 }
 
 bool Tform_bledy::WypelnijListe() {

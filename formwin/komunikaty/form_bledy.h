@@ -50,7 +50,8 @@ private:
 
     QPointer<TOknoFormularza> okno_;
     QMetaObject::Connection zmianaSkali_; ///< of that window
-    TCustomFormul* dokument_ = nullptr;
+    QPointer<TCustomFormul> dokument_;
+    QMetaObject::Connection zmianaKomunikatow_; ///< of that document
     bool maMiejsce_ = false;
     bool zmienionyUklad_ = false; ///< a form window was maximized, restored or zoomed
     bool zamknieteRecznie_ = false;

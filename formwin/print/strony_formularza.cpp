@@ -12,6 +12,8 @@ tIdOkna OknoPomocnicze() {
 
 } // namespace
 
+tStronyFormularza::tStronyFormularza(TCustomFormul* dokument) : dokument_(dokument) {}
+
 TParamFormul* tStronyFormularza::Param() const {
     return JestFormularz(dokument_) && dokument_->ModulZaladowany() ? &dokument_->DajParamFormul() : nullptr;
 }

@@ -4,6 +4,8 @@
 #include "formwin/print/pamiec_ustawien.h"
 #include "formwin/print/uklad_kartki.h"
 
+#include <QPointer>
+
 class QPainter;
 class TCustomFormul;
 class TModulFormularza;
@@ -12,7 +14,7 @@ class TParamFormul;
 /// All that printing asks of a document and its form module. A document that was freed has no pages.
 class tStronyFormularza {
 public:
-    explicit tStronyFormularza(TCustomFormul* dokument = nullptr) : dokument_(dokument) {}
+    explicit tStronyFormularza(TCustomFormul* dokument = nullptr);
 
     explicit operator bool() const { return Param() != nullptr; }
 
@@ -38,5 +40,5 @@ private:
     TModulFormularza Modul() const;
     tStronaFormularza Strona(int numer) const;
 
-    TCustomFormul* dokument_;
+    QPointer<TCustomFormul> dokument_;
 };

@@ -65,14 +65,15 @@ TWidokFormularza::TWidokFormularza(QWidget* rodzic) : QAbstractScrollArea(rodzic
 }
 
 TWidokFormularza::~TWidokFormularza() {
-    Sluchaj(false);
+    // Here rather than in ~QObject, which comes after the members that the slots use are gone.
+    PrzestanSluchac();
     ListaWidokow.removeOne(this);
 }
 
 void TWidokFormularza::UstawDokument(TCustomFormul* dokument) {
-    Sluchaj(false);
+    PrzestanSluchac();
     dokument_ = dokument;
-    Sluchaj(true);
+    Sluchaj();
     strona_ = 1;
     OdswiezParametry();
 }
@@ -86,18 +87,20 @@ void TWidokFormularza::OdswiezParametry() {
     UlozKartke();
 }
 
-void TWidokFormularza::Sluchaj(bool sluchaj) {
+void TWidokFormularza::Sluchaj() {
     if (!dokument_)
         return;
-    dokument_->Dane().PodlaczZdarzenieZmiany(tZdarzenieZmiany::Z<&TWidokFormularza::PoZmianieWartosci>(this), sluchaj);
-    // A calculation also changes what the store does not announce: new zeros and second texts.
-    dokument_->PodlaczZdarzenieObliczen(tZdarzenieObliczen::Z<&TWidokFormularza::PoObliczeniu>(this), sluchaj);
+    sluchanie_ = {
+        connect(&dokument_->Dane(), &tDaneFormul::ZmianaWartosci, this, &TWidokFormularza::ZaplanujOdswiezenie),
+        // A calculation also changes what the store does not announce: new zeros and second texts.
+        connect(dokument_, &TCustomFormul::Obliczenie, this, &TWidokFormularza::ZaplanujOdswiezenie),
+        connect(&dokument_->DajParamFormul(), &TParamFormul::Zmiana, this, &TWidokFormularza::OdswiezParametry),
+    };
+}
 
-    const auto poZmianieParametrow = TMetoda<>::Z<&TWidokFormularza::OdswiezParametry>(this);
-    if (sluchaj)
-        DodajZdarzenie(dokument_->DajParamFormul().OnChange, poZmianieParametrow);
-    else
-        UsunZdarzenie(dokument_->DajParamFormul().OnChange, poZmianieParametrow);
+void TWidokFormularza::PrzestanSluchac() {
+    for (const QMetaObject::Connection& polaczenie : std::exchange(sluchanie_, {}))
+        disconnect(polaczenie);
 }
 
 void TWidokFormularza::UstawEdycje(bool interaktywny) {

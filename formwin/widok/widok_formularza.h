@@ -92,9 +92,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void Sluchaj(bool sluchaj);
-    void PoZmianieWartosci(const tDaneFormul&, TNrPola, const QString&) { ZaplanujOdswiezenie(); }
-    void PoObliczeniu(TCustomFormul&) { ZaplanujOdswiezenie(); }
+    void Sluchaj();
+    void PrzestanSluchac();
     void ZaplanujOdswiezenie();
     void OdswiezParametry();
 
@@ -109,6 +108,8 @@ private:
     const QList<std::pair<quint16, QRect>>& PolaStrony();
 
     TCustomFormul* dokument_ = nullptr;
+    /// To the signals of the document; each can be broken after the document is gone.
+    QList<QMetaObject::Connection> sluchanie_;
     bool interaktywny_ = true;
     int strona_ = 1;
     ZbiorStron dostepneStrony_ = ZbiorStron().set();

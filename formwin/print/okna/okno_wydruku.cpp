@@ -17,6 +17,10 @@ constexpr int dlugoscOpisu = 100;
 
 } // namespace
 
+TCustomFormul* TForm_WydrukFormul::Dokument() const {
+    return dokument_;
+}
+
 TForm_WydrukFormul::TForm_WydrukFormul(TCustomFormul* dokument, QWidget* rodzic)
     : QDialog(rodzic ? rodzic->window() : nullptr), dokument_(dokument) {
     wydruk_.setObjectName("WydrukFormul1");

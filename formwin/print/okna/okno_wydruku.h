@@ -3,6 +3,7 @@
 #include "formwin/print/wydruk_formul.h"
 
 #include <QDialog>
+#include <QPointer>
 
 /// The print dialog of one document. It hides while its job runs and finishes after it.
 class TForm_WydrukFormul : public QDialog {
@@ -11,7 +12,7 @@ class TForm_WydrukFormul : public QDialog {
 public:
     TForm_WydrukFormul(TCustomFormul* dokument, QWidget* rodzic);
 
-    TCustomFormul* Dokument() const { return dokument_; }
+    TCustomFormul* Dokument() const;
     TWydrukFormul& Wydruk() { return wydruk_; }
     bool Drukuje() const { return drukuje_; }
 
@@ -22,7 +23,7 @@ private:
     void Zastosuj();
     void Drukuj();
 
-    TCustomFormul* dokument_;
+    QPointer<TCustomFormul> dokument_;
     TWydrukFormul wydruk_;
     bool drukuje_ = false;
 };

@@ -179,15 +179,12 @@ TEST_F(Set, ARangeLeavesWhatLiesBeforeItAndACheckRenewsOnlySecondTexts) {
 }
 
 TEST_F(Set, StaysUsableAfterAnExceptionInAnUpdate) {
-    struct Thrower {
-        void Throw(const tDaneFormul&, TNrPola, const QString&) { throw std::runtime_error("listener"); }
-    } thrower;
     TFormularz& main = Open({"A"});
     Type(Annex("A"), 2, "30");
-    const auto listener = tZdarzenieZmiany::Z<&Thrower::Throw>(&thrower);
-    Annex("A").Dane().PodlaczZdarzenieZmiany(listener, true);
+    const QMetaObject::Connection listener = QObject::connect(&Annex("A").Dane(), &tDaneFormul::ZmianaWartosci,
+                                                              [] { throw std::runtime_error("listener"); });
     EXPECT_THROW(Type(main, 4, "10"), std::runtime_error);
-    Annex("A").Dane().PodlaczZdarzenieZmiany(listener, false);
+    QObject::disconnect(listener);
 
     Type(main, 4, "100");
     EXPECT_EQ(Value(main, 8), "70");

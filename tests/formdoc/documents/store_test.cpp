@@ -25,13 +25,30 @@ TEST(Store, AnnouncesRealChangesOfAFieldAndItsNamesakes) {
     tDaneFormul store;
     store.Nazwy.WczytajNazwy({"1=twin", "2=TWIN", "3=other"});
     ChangeLog log;
-    store.PodlaczZdarzenieZmiany(tZdarzenieZmiany::Z<&ChangeLog::Note>(&log), true);
+    QObject::connect(&store, &tDaneFormul::ZmianaWartosci, [&log](auto&&... args) { log.Note(args...); });
 
     EXPECT_TRUE(store.UstawWartosc(IdPola(2), "x"));
     EXPECT_FALSE(store.UstawWartosc(IdPola(1), "x"));
     EXPECT_TRUE(store.UstawWartosc(IdPola(3), "0,00"));
     EXPECT_TRUE(store.UstawWartosc(IdPola(3), ""));
     EXPECT_THAT(log.Lines, ElementsAre("2=x", "1=x", "3="));
+}
+
+TEST(Store, TellsItsListenersInTheirOrderForAsLongAsTheyLive) {
+    tDaneFormul store;
+    QStringList calls;
+    auto first = std::make_unique<QObject>();
+    QObject second;
+    QObject::connect(&store, &tDaneFormul::ZmianaWartosci, first.get(), [&] { calls << "first"; });
+    QObject::connect(&store, &tDaneFormul::ZmianaWartosci, &second, [&] { calls << "second"; });
+    store.UstawWartosc(IdPola(1), "x");
+    first.reset();
+    store.UstawWartosc(IdPola(1), "y");
+    EXPECT_THAT(calls, ElementsAre("first", "second", "second"));
+
+    store.Wyczysc();
+    store.UstawWartosc(IdPola(1), "z");
+    EXPECT_EQ(calls.size(), 3);
 }
 
 TEST(Store, ASecondTextGoesWithItsValueAndAFormulaOnlyWhenReplaced) {

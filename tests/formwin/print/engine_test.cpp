@@ -372,6 +372,15 @@ TEST_F(PrintTest, PagesThatWouldBeCutArePrintedOnlyAfterAQuestion) {
     }
 }
 
+TEST_F(PrintTest, AFreedDocumentHasNoPagesEvenWhenANewOneTakesItsPlace) {
+    ASSERT_EQ(engine->LiczbaStron(), 3);
+    ASSERT_TRUE(ZwolnijFormularz(document));
+    EXPECT_EQ(engine->LiczbaStron(), 0);
+    // A new document of the same form often lies where the freed one did.
+    ASSERT_TRUE(OtworzFormularz("F_PIT37", {}));
+    EXPECT_EQ(engine->LiczbaStron(), 0);
+}
+
 TEST_F(PrintTest, AnAbortedJobLeavesTheOlderFileAlone) {
     program.Write("wydruk.pdf", "older");
     QTimer::singleShot(0, [] {
