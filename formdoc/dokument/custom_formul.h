@@ -169,6 +169,7 @@ public:
     void SprawdzPrzedWydrukiem();
     /// Once per document: calculated in full, a saved one too.
     void ObliczPrzyOtwarciu();
+    bool ObliczonyPrzyOtwarciu() const { return obliczonyPrzyOtwarciu_; }
 
     /// Only formats the fields that lines of a text export name.
     void ObliczWzory(const QStringList& linie);

@@ -6,6 +6,7 @@
 #include "formdoc/zapis/odczyt_dokumentow.h"
 #include "formdoc/zestaw/formularze_programu.h"
 #include "formdoc/zestaw/zestaw_formul.h"
+#include "formdoc/zestaw/zmiany_przy_otwarciu.h"
 #include "platform/message_box.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ public:
         const bool bylOtwarty = zestaw_ != nullptr;
         if (!(bylOtwarty ? ZatwierdzEdycje() : ZamknijInneZestawy() && WczytajZestaw()))
             return nullptr;
+        zmiany_.Zapamietaj(zestaw_->DokumentyZestawu());
         for (TFormularz* dokument : zestaw_->DokumentyZestawu())
             dokument->ObliczPrzyOtwarciu();
         // The year that a new return fills in by itself is no work to ask about at closing.
@@ -66,6 +68,7 @@ public:
             zestaw_->Glowny()->Dane().Zmieniony = false;
         OdlaczNiewybrane();
         DolaczWybrane();
+        zmiany_.Zglos();
 
         ZapamietajWybor(*zestaw_, wybor_);
         for (TFormularz* dokument : okna_.Otworz ? zestaw_->DokumentyZestawu() : QList<TFormularz*>())
@@ -135,6 +138,7 @@ private:
             nowe << czlonek.Dokument;
         }
         PokazBladZaleznosci([&] { zestaw_->BudujZaleznosci(); });
+        zmiany_.Zapamietaj(nowe);
         zestaw_->PrzeliczPoDolaczeniu(nowe);
         for (TFormularz* zalacznik : nowe) {
             zalacznik->ObliczPrzyOtwarciu();
@@ -164,6 +168,7 @@ private:
     const tOknaZestawu& okna_;
     QString klucz_;
     TZestawFormul* zestaw_;
+    TZmianyPrzyOtwarciu zmiany_;
 };
 
 } // namespace

@@ -105,6 +105,41 @@ TEST_F(Set, ASavedSetOpensWithTodaysResultsAndKeepsOnlyWhatItRecordsAsTyped) {
     EXPECT_EQ(Value(*main, 8), "100");
 }
 
+TEST_F(Set, OpeningNamesEachStoredAmountThatItChangesAndNothingElse) {
+    TFormularz* main = &Open({"A"});
+    Type(*main, 4, "100");
+    Type(Annex("A"), 2, "30");
+    ASSERT_TRUE(ZapiszFormularzIZestaw(main));
+    const QString section = main->KluczFormularza;
+    Restart();
+    main = &Open({"A"});
+    EXPECT_EQ(Value(*main, 8), "70");
+    EXPECT_THAT(Messages(*main), IsEmpty());
+
+    // A base of an earlier release kept 55 over the tax without saying that it was typed, and an older base of the
+    // annex a deduction that today's rule no longer gives. 100 less 30 is 70.
+    {
+        TIniFile base(folder.Path(YearFile("return.fri")));
+        base.WriteString(section, "p8", "55");
+        base.WriteString(section, "p6", "20");
+        ASSERT_TRUE(base.UpdateFile());
+    }
+    Restart();
+    main = &Open({"A"});
+    EXPECT_EQ(Value(*main, 8), "70");
+    const tRodzajKomunikatu information = tRodzajKomunikatu::Informacja;
+    EXPECT_THAT(main->Komunikaty,
+                ElementsAre(TRBledu{"Przy otwarciu przeliczono poz.6: zapisana kwota 20,00 zł, obecnie 30,00 zł.",
+                                    IdPola(6), information},
+                            TRBledu{"Przy otwarciu przeliczono poz.8: zapisana kwota 55,00 zł, obecnie 70,00 zł.",
+                                    IdPola(8), information}));
+    EXPECT_THAT(Messages(Annex("A")), IsEmpty());
+
+    // Only once: the next calculation has nothing to say.
+    Type(*main, 1, "a name");
+    EXPECT_THAT(Messages(*main), IsEmpty());
+}
+
 TEST_F(Set, ATotalTypedAheadOfItsPartsDoesNotHideThem) {
     const TFormularz& main = Open({"A"});
     Type(Annex("A"), 6, "40");

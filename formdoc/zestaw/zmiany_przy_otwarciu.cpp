@@ -1,0 +1,72 @@
+#include "formdoc/zestaw/zmiany_przy_otwarciu.h"
+
+#include "arvlib/core/liczby.h"
+#include "formdoc/dokument/formularz.h"
+#include "formdoc/dokument/formularze.h"
+
+#include <algorithm>
+
+namespace {
+
+/// None for a text that is no amount.
+std::optional<Real> Kwota(const QString& tekst) {
+    if (tekst.isEmpty())
+        return 0;
+    const Real kwota = KwotaZTekstu(tekst);
+    return KodBleduKwoty == 0 ? std::optional(kwota) : std::nullopt;
+}
+
+bool TaSamaKwota(const QString& zapisana, const QString& obecna) {
+    const std::optional<Real> przed = Kwota(zapisana);
+    return przed ? przed == Kwota(obecna) : zapisana == obecna;
+}
+
+QString TekstKwoty(const QString& tekst, tTypPola typ) {
+    const std::optional<Real> kwota = Kwota(tekst);
+    if (!kwota)
+        return tekst;
+    return FormatujKwote(*kwota, 2) + (typ == tTypPola::Procent ? " %" : " zł");
+}
+
+} // namespace
+
+void TZmianyPrzyOtwarciu::Zapamietaj(const QList<TFormularz*>& dokumenty) {
+    for (TFormularz* dokument : dokumenty) {
+        if (!dokument->ZBazy || dokument->ObliczonyPrzyOtwarciu())
+            continue;
+        tZapisane zapisane{.Dokument = dokument};
+        const tDaneFormul& dane = dokument->Dane();
+        for (int stronica = 0; stronica < dane.IloscStronic(); ++stronica) {
+            for (const tRekordWartosci& rekord : *dane.DajStronice(stronica)) {
+                if (rekord.Pole != 0 && !rekord.Wartosc.isEmpty() && JestKwota(dokument->DajTypPola(rekord.Pole)))
+                    zapisane.Kwoty.insert(IdPola(rekord.Pole, stronica), rekord.Wartosc);
+            }
+        }
+        zapisane_ << zapisane;
+    }
+}
+
+void TZmianyPrzyOtwarciu::Zglos() const {
+    for (const tZapisane& zapisane : zapisane_) {
+        TFormularz* dokument = ZywyFormularz(zapisane.Dokument);
+        if (!dokument)
+            continue;
+        QList<TNrPola> pola = zapisane.Kwoty.keys();
+        std::ranges::sort(pola);
+        bool zgloszono = false;
+        for (const TNrPola klucz : pola) {
+            const QString& zapisana = zapisane.Kwoty[klucz];
+            const QString obecna = dokument->DajWartosc(klucz);
+            if (TaSamaKwota(zapisana, obecna))
+                continue;
+            const tTypPola typ = dokument->DajTypPola(klucz.Pole);
+            dokument->Komunikaty.DopiszBlad("Przy otwarciu przeliczono poz." + dokument->NazwaPola(klucz) +
+                                                ": zapisana kwota " + TekstKwoty(zapisana, typ) + ", obecnie " +
+                                                TekstKwoty(obecna, typ) + ".",
+                                            klucz, tRodzajKomunikatu::Informacja);
+            zgloszono = true;
+        }
+        if (zgloszono)
+            dokument->PowiadomOBledach();
+    }
+}
