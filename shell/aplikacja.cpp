@@ -78,7 +78,7 @@ void TAplikacja::Uruchom() {
         PokazOknoStartowe();
 
     slowniki_.emplace();
-    WczytajUstawienia();
+    const QString zmianyUstawien = WczytajUstawienia();
     if (!DaneGlobalne().Chmurki)
         qApp->installEventFilter(this);
     SkanujModuly(PokazSplash);
@@ -86,6 +86,8 @@ void TAplikacja::Uruchom() {
     oknoGlowne_ = std::make_unique<TVexaARV>();
     oknoGlowne_->show();
     ZamknijOknoStartowe();
+    if (!zmianyUstawien.isEmpty())
+        platform::ShowInformation(zmianyUstawien);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TAplikacja::KonczSesje, Qt::DirectConnection);
 }
 

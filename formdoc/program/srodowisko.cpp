@@ -84,7 +84,7 @@ void ZakonczDanegl() {
 TSrodowisko::TSrodowisko(const QString& katalogProgramu) : uruchomione_(StartDanegl(katalogProgramu)) {
     if (!uruchomione_)
         return;
-    WczytajUstawienia();
+    zmianyUstawien_ = WczytajUstawienia();
     SkanujModuly();
 }
 

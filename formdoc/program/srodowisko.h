@@ -20,7 +20,10 @@ public:
 
     /// False when the program cannot run in that directory.
     explicit operator bool() const { return uruchomione_; }
+    /// What WczytajUstawienia had to tell.
+    const QString& ZmianyUstawien() const { return zmianyUstawien_; }
 
 private:
     bool uruchomione_ = false;
+    QString zmianyUstawien_;
 };

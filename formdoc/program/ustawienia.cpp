@@ -5,6 +5,7 @@
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/plik_aktualizacji.h"
+#include "formdoc/stawki/zmiana_skali.h"
 
 #include <vector>
 
@@ -50,7 +51,7 @@ void ZwolnijProcUstawien() {
     ProcZapisuUstawien.clear();
 }
 
-void WczytajUstawienia() {
+QString WczytajUstawienia() {
     TIniFile ini(PlikIniProgramu());
     DlaKazdejOpcji([&]<class Opcja>(const char* klucz, Opcja& opcja, int domyslna) {
         opcja = static_cast<Opcja>(ini.ReadInteger(sekcjaUstawien, klucz, domyslna));
@@ -59,9 +60,11 @@ void WczytajUstawienia() {
         procedura(ini, sekcjaUstawien);
     UstalDaty();
 
+    QList<tZastapionaWartosc> zastapione;
     for (const char* nazwa : {"vexa2000.now", "lumo2000.now"})
-        ScalPlikAktualizacji(PlikWKataloguProgramu(nazwa), ini);
+        zastapione << ScalPlikAktualizacji(PlikWKataloguProgramu(nazwa), ini);
     DaneGlobalne().UstawieniaWczytane = true;
+    return OpisZmianySkali(zastapione);
 }
 
 void ZapiszUstawienia() {

@@ -17,7 +17,8 @@ void DodajProcZapisuUstawien(tProcUstawien procedura);
 void ZwolnijProcUstawien();
 
 /// Fills DaneGlobalne, calls the registered procedures and then takes in the pending update files.
-void WczytajUstawienia();
+/// Answers what the person should be told of the figures that those replaced; empty when nothing.
+QString WczytajUstawienia();
 
 /// Does nothing unless the settings were read.
 void ZapiszUstawienia();

@@ -106,12 +106,17 @@ TEST(UpdateFile, MergesEachSectionInItsMode) {
     const TempFolder folder;
     const QByteArray old = "]\r\na=old\r\nb=\r\n";
     const QByteArray update = "]\r\nb=new\r\nc=new\r\n";
-    folder.Write("vexa2000.ini", "[add" + old + "[over" + old + "[repl" + old + "[skip" + old);
-    folder.Write("VEXA2000.NOW", "[sekcje]\r\nover=1\r\nrepl=2\r\nskip=3\r\n[add" + update + "[over" + update +
-                                     "[repl" + update + "[skip" + update);
+    // What an earlier release shipped gives way to this one's; what the person chose, or never had, does not.
+    const QByteArray shipped = "[shipped]\r\na=1\r\nb=own\r\nd=1\r\n";
+    const QByteArray replacing = "[shipped]\r\na=2\r\nb=2\r\nc=2\r\n[dawne_shipped]\r\na=1\r\nb=1\r\nc=1\r\nd=1\r\n";
+    folder.Write("vexa2000.ini", "[add" + old + "[over" + old + "[repl" + old + "[skip" + old + shipped);
+    folder.Write("VEXA2000.NOW", "[sekcje]\r\nover=1\r\nrepl=2\r\nskip=3\r\ndawne_shipped=3\r\n[add" + update +
+                                     "[over" + update + "[repl" + update + "[skip" + update + replacing);
     folder.Write("lumo2000.now", "[sekcje]\r\nover=1\r\n[over]\r\nc=later\r\n");
 
     const TSrodowisko program(folder.Path());
+    EXPECT_THAT(Section("shipped"), ElementsAre("a=2", "b=own", "d=1", "c=2"));
+    EXPECT_THAT(Section("dawne_shipped"), ElementsAre());
     EXPECT_THAT(Section("add"), ElementsAre("a=old", "b=", "c=new"));
     EXPECT_THAT(Section("over"), ElementsAre("a=old", "b=new", "c=later"));
     EXPECT_THAT(Section("repl"), ElementsAre("b=new", "c=new"));
@@ -144,4 +149,42 @@ TEST(Installation, BringsNoDataFileAndNeverChangesThePersonsOwnRates) {
     EXPECT_THAT(Section("StawkiZUS"), testing::Contains("StZdr_2000_01=7.50"));
     EXPECT_THAT(TIniFile(PlikIniProgramu()).ReadString("przelewStartowy", "odbiorca").toStdString(),
                 HasSubstr("PRZYKŁAD"));
+}
+
+TEST(Installation, OfAnEarlierReleaseTakesTheLawsScaleInPlaceOfTheOneItShippedOnceAndSaysSo) {
+    const InstalledProgram folder;
+    QFile earlier(SourcePath("tests/formdoc/program/earlier-release/vexa2000.ini"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    // One figure the person changed, by hand, as the dialog shows the scale only.
+    QByteArray ini = earlier.readAll();
+    ASSERT_TRUE(ini.contains("kwota_3_2001=17648.44\r\n"));
+    folder.Write("vexa2000.ini", ini.replace("kwota_3_2001=17648.44\r\n", "kwota_3_2001=17000\r\n"));
+    const QByteArray update = folder.Read("vexa2000.now");
+
+    {
+        const TSrodowisko program(folder.Path());
+        // 19% of 32 736 is 6219,84, less 493,32 makes 5726,52; and 30% of the next 32 736 on top of it, 15 547,32.
+        EXPECT_THAT(Section("strukPodDoch"),
+                    testing::IsSupersetOf({"kwota_1_1999=-436.20", "kwota_2_1999=5192.36", "kwota_3_1999=14079.56",
+                                           "proc_1_2000=19", "doKwoty_1_2000=32736", "kwota_1_2000=-493.32",
+                                           "doKwoty_2_2000=65472", "kwota_2_2000=5726.52", "kwota_3_2000=15547.32",
+                                           "doKwoty_1_2001=37024", "kwota_1_2001=-530.08", "kwota_2_2001=6504.48",
+                                           "kwota_3_2001=17000"}));
+        const QStringList lines = program.ZmianyUstawien().split('\n');
+        EXPECT_THAT(lines.first().toStdString(), HasSubstr("poprzednią wersję programu, niezgodne z ustawą"));
+        EXPECT_THAT(lines,
+                    testing::IsSupersetOf<QString>({"1999 r., próg 1, kwota pod.: -394,80 zamieniono na -436,20",
+                                                    "2000 r., próg 1, do kwoty: 37 024,00 zamieniono na 32 736,00",
+                                                    "2000 r., próg 3, kwota pod.: 17 705,56 zamieniono na 15 547,32",
+                                                    "2001 r., próg 2, kwota pod.: 6 541,24 zamieniono na 6 504,48"}));
+        EXPECT_THAT(lines.filter("zamieniono"), testing::SizeIs(10));
+        EXPECT_THAT(lines.filter("2001 r., próg 3"), testing::IsEmpty());
+        EXPECT_FALSE(QFile::exists(folder.Path("vexa2000.now")));
+    }
+
+    // Installed once more, the release finds nothing left to replace.
+    folder.Write("vexa2000.now", update);
+    const TSrodowisko again(folder.Path());
+    EXPECT_EQ(again.ZmianyUstawien(), "");
+    EXPECT_THAT(Section("strukPodDoch"), testing::Contains("kwota_1_2000=-493.32"));
 }

@@ -16,10 +16,15 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;
 
 namespace {
+
+MATCHER_P(Says, text, "") {
+    return arg.contains(text);
+}
 
 QString DataHome(const QString& name) {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + name;
@@ -124,4 +129,40 @@ TEST_F(Desktop, AtTheFirstStartTheWindowWithTheKeyboardIsTheOneInSight) {
     PressKey(Qt::Key_Escape);
     EXPECT_FALSE(OknoEdycji());
     EXPECT_TRUE(OknoPomocy()->isVisible());
+}
+
+TEST_F(Desktop, OverAnEarlierReleaseTheLawsScaleArrivesWithAWordAndSoDoesEachTaxItChanges) {
+    // The earlier release has run here already, and a return was saved with its figures.
+    const QByteArray update = folder.Read("vexa2000.now");
+    ASSERT_TRUE(QFile::remove(folder.Path("vexa2000.now")));
+    QFile earlier(SourcePath("tests/formdoc/program/earlier-release/vexa2000.ini"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    folder.Write("vexa2000.ini", earlier.readAll());
+    ASSERT_TRUE(Start());
+    FormDriver form = Open(1);
+    form.Fill(44, "30000");
+    // 19% of 30 000 less the earlier 436,20
+    ASSERT_EQ(form.Value(109), "5263,80");
+    Choose("FileSaveItem");
+    Choose("FileExitItem");
+
+    // This release installed over it.
+    folder.Write("vexa2000.now", update);
+    log.Texts.clear();
+    ASSERT_TRUE(Start());
+    ASSERT_THAT(log.Texts, ElementsAre(Says("2000 r., próg 1, do kwoty: 37 024,00 zamieniono na 32 736,00")));
+    form = Open(1);
+    // 19% of 30 000 less the law's 493,32
+    EXPECT_EQ(form.Value(109), "5206,68");
+    EXPECT_THAT(Messages(),
+                Contains("Przy otwarciu przeliczono poz.109: zapisana kwota 5 263,80 zł, obecnie 5 206,68 zł."));
+
+    // Saved so, the return opens as it was stored.
+    Choose("FileSaveItem");
+    Choose("FileExitItem");
+    log.Texts.clear();
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(log.Texts, ElementsAre());
+    EXPECT_EQ(Open(1).Value(109), "5206,68");
+    EXPECT_THAT(Messages(), testing::Not(Contains(Says("Przy otwarciu"))));
 }
