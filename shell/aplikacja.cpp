@@ -10,6 +10,7 @@
 #include "formdoc/program/skan_modulow.h"
 #include "formdoc/program/srodowisko.h"
 #include "formdoc/program/ustawienia.h"
+#include "formdoc/stawki/zmiana_skali.h"
 #include "platform/message_box.h"
 #include "shell/okienka/okno_startowe.h"
 #include "shell/okno_glowne.h"
@@ -78,7 +79,7 @@ void TAplikacja::Uruchom() {
         PokazOknoStartowe();
 
     slowniki_.emplace();
-    const QString zmianyUstawien = WczytajUstawienia();
+    const QString zmianySkali = OpisZmianySkali(WczytajUstawienia());
     if (!DaneGlobalne().Chmurki)
         qApp->installEventFilter(this);
     SkanujModuly(PokazSplash);
@@ -86,8 +87,8 @@ void TAplikacja::Uruchom() {
     oknoGlowne_ = std::make_unique<TVexaARV>();
     oknoGlowne_->show();
     ZamknijOknoStartowe();
-    if (!zmianyUstawien.isEmpty())
-        platform::ShowInformation(zmianyUstawien);
+    if (!zmianySkali.isEmpty())
+        platform::ShowInformation(zmianySkali);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TAplikacja::KonczSesje, Qt::DirectConnection);
 }
 

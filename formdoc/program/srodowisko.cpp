@@ -84,7 +84,7 @@ void ZakonczDanegl() {
 TSrodowisko::TSrodowisko(const QString& katalogProgramu) : uruchomione_(StartDanegl(katalogProgramu)) {
     if (!uruchomione_)
         return;
-    zmianyUstawien_ = WczytajUstawienia();
+    zastapione_ = WczytajUstawienia();
     SkanujModuly();
 }
 

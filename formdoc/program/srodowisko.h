@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdoc/program/plik_aktualizacji.h"
+
 #include <QString>
 
 /// Sets the program directory, the dates and the version, makes the shared folders and copies help and dictionaries
@@ -20,10 +22,10 @@ public:
 
     /// False when the program cannot run in that directory.
     explicit operator bool() const { return uruchomione_; }
-    /// What WczytajUstawienia had to tell.
-    const QString& ZmianyUstawien() const { return zmianyUstawien_; }
+    /// What WczytajUstawienia replaced.
+    const QList<tZastapionaWartosc>& Zastapione() const { return zastapione_; }
 
 private:
     bool uruchomione_ = false;
-    QString zmianyUstawien_;
+    QList<tZastapionaWartosc> zastapione_;
 };

@@ -5,7 +5,6 @@
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/plik_aktualizacji.h"
-#include "formdoc/stawki/zmiana_skali.h"
 
 #include <vector>
 
@@ -51,7 +50,7 @@ void ZwolnijProcUstawien() {
     ProcZapisuUstawien.clear();
 }
 
-QString WczytajUstawienia() {
+QList<tZastapionaWartosc> WczytajUstawienia() {
     TIniFile ini(PlikIniProgramu());
     DlaKazdejOpcji([&]<class Opcja>(const char* klucz, Opcja& opcja, int domyslna) {
         opcja = static_cast<Opcja>(ini.ReadInteger(sekcjaUstawien, klucz, domyslna));
@@ -64,7 +63,7 @@ QString WczytajUstawienia() {
     for (const char* nazwa : {"vexa2000.now", "lumo2000.now"})
         zastapione << ScalPlikAktualizacji(PlikWKataloguProgramu(nazwa), ini);
     DaneGlobalne().UstawieniaWczytane = true;
-    return OpisZmianySkali(zastapione);
+    return zastapione;
 }
 
 void ZapiszUstawienia() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formdoc/program/plik_aktualizacji.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,8 +19,8 @@ void DodajProcZapisuUstawien(tProcUstawien procedura);
 void ZwolnijProcUstawien();
 
 /// Fills DaneGlobalne, calls the registered procedures and then takes in the pending update files.
-/// Answers what the person should be told of the figures that those replaced; empty when nothing.
-QString WczytajUstawienia();
+/// Answers the values that earlier releases shipped and that those replaced.
+QList<tZastapionaWartosc> WczytajUstawienia();
 
 /// Does nothing unless the settings were read.
 void ZapiszUstawienia();

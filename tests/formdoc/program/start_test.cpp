@@ -3,6 +3,7 @@
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/srodowisko.h"
 #include "formdoc/program/ustawienia.h"
+#include "formdoc/stawki/zmiana_skali.h"
 #include "platform/clock.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/message_log.h"
@@ -170,7 +171,7 @@ TEST(Installation, OfAnEarlierReleaseTakesTheLawsScaleInPlaceOfTheOneItShippedOn
                                            "doKwoty_2_2000=65472", "kwota_2_2000=5726.52", "kwota_3_2000=15547.32",
                                            "doKwoty_1_2001=37024", "kwota_1_2001=-530.08", "kwota_2_2001=6504.48",
                                            "kwota_3_2001=17000"}));
-        const QStringList lines = program.ZmianyUstawien().split('\n');
+        const QStringList lines = OpisZmianySkali(program.Zastapione()).split('\n');
         EXPECT_THAT(lines.first().toStdString(), HasSubstr("poprzednią wersję programu, niezgodne z ustawą"));
         EXPECT_THAT(lines,
                     testing::IsSupersetOf<QString>({"1999 r., próg 1, kwota pod.: -394,80 zamieniono na -436,20",
@@ -185,6 +186,6 @@ TEST(Installation, OfAnEarlierReleaseTakesTheLawsScaleInPlaceOfTheOneItShippedOn
     // Installed once more, the release finds nothing left to replace.
     folder.Write("vexa2000.now", update);
     const TSrodowisko again(folder.Path());
-    EXPECT_EQ(again.ZmianyUstawien(), "");
+    EXPECT_THAT(again.Zastapione(), ElementsAre());
     EXPECT_THAT(Section("strukPodDoch"), testing::Contains("kwota_1_2000=-493.32"));
 }
