@@ -36,6 +36,6 @@ QString OpisZmianySkali(const QList<tZastapionaWartosc>& zastapione) {
     return "Skala podatku dochodowego miała jeszcze kwoty wpisane przez poprzednią wersję programu, niezgodne z "
            "ustawą. Zastąpiono je kwotami z ustawy:\n\n" +
            linie.join('\n') +
-           "\n\nKwot, które zmieniono inaczej, nie ruszano. Skalę pokazuje menu Formularz, polecenie Skala podatku "
-           "dochodowego.";
+           "\n\nKwoty skali zmienione wcześniej ręcznie zostały bez zmian. Skalę pokazuje menu Formularz, polecenie "
+           "Skala podatku dochodowego.";
 }
