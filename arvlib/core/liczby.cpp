@@ -80,6 +80,13 @@ Real KwotaZTekstu(const QString& tekst) {
     return liczba.Value;
 }
 
+std::optional<Real> KwotaLubBrak(const QString& tekst) {
+    if (tekst.isEmpty())
+        return 0;
+    const Real kwota = KwotaZTekstu(tekst);
+    return KodBleduKwoty == 0 ? std::optional(kwota) : std::nullopt;
+}
+
 QString RealNaTekst(Real wartosc, int miejsca) {
     if (!std::isfinite(wartosc))
         return "0";

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// The position, from 1, of the first wrong character in the last TekstNaLiczbe or TekstNaReal; 0 when none was.
 inline int KodBleduLiczby = 0;
 /// The same for KwotaZTekstu.
@@ -26,6 +28,8 @@ int TekstNaLiczbe(QStringView tekst);
 Real TekstNaReal(QStringView tekst);
 /// An amount as people type it: "1 234,50", "1234.5", "12,-". A wrong text gives 0.
 Real KwotaZTekstu(const QString& tekst);
+/// The same, but none for a wrong text; an empty one is 0.
+std::optional<Real> KwotaLubBrak(const QString& tekst);
 
 /// "1234.50"; from ten decimals on without closing zeros.
 QString RealNaTekst(Real wartosc, int miejsca);

@@ -6,21 +6,14 @@
 
 namespace {
 
-std::optional<Real> Kwota(const QString& tekst) {
-    if (tekst.isEmpty())
-        return 0;
-    const Real kwota = KwotaZTekstu(tekst);
-    return KodBleduKwoty == 0 ? std::optional(kwota) : std::nullopt;
-}
-
 /// Amounts are the same also when the display options wrote them differently.
 bool JestWynikiem(const QString& tekst, const tOdpowiedzModulu& odpowiedz) {
     if (!odpowiedz.Wynik)
         return false;
     if (tekst == *odpowiedz.Wynik)
         return true;
-    const std::optional<Real> kwota = Kwota(tekst);
-    return !odpowiedz.WynikJestTekstem && kwota && kwota == Kwota(*odpowiedz.Wynik);
+    const std::optional<Real> kwota = KwotaLubBrak(tekst);
+    return !odpowiedz.WynikJestTekstem && kwota && kwota == KwotaLubBrak(*odpowiedz.Wynik);
 }
 
 /// A text can be put over one that is taken from another member, not over one that the form composes or clears.

@@ -8,21 +8,13 @@
 
 namespace {
 
-/// None for a text that is no amount.
-std::optional<Real> Kwota(const QString& tekst) {
-    if (tekst.isEmpty())
-        return 0;
-    const Real kwota = KwotaZTekstu(tekst);
-    return KodBleduKwoty == 0 ? std::optional(kwota) : std::nullopt;
-}
-
 bool TaSamaKwota(const QString& zapisana, const QString& obecna) {
-    const std::optional<Real> przed = Kwota(zapisana);
-    return przed ? przed == Kwota(obecna) : zapisana == obecna;
+    const std::optional<Real> przed = KwotaLubBrak(zapisana);
+    return przed ? przed == KwotaLubBrak(obecna) : zapisana == obecna;
 }
 
 QString TekstKwoty(const QString& tekst, tTypPola typ) {
-    const std::optional<Real> kwota = Kwota(tekst);
+    const std::optional<Real> kwota = KwotaLubBrak(tekst);
     if (!kwota)
         return tekst;
     return FormatujKwote(*kwota, 2) + (typ == tTypPola::Procent ? " %" : " zł");
