@@ -13,11 +13,14 @@ bool TaSamaKwota(const QString& zapisana, const QString& obecna) {
     return przed ? przed == KwotaLubBrak(obecna) : zapisana == obecna;
 }
 
+/// Unbroken by the end of a line.
 QString TekstKwoty(const QString& tekst, tTypPola typ) {
     const std::optional<Real> kwota = KwotaLubBrak(tekst);
     if (!kwota)
         return tekst;
-    return FormatujKwote(*kwota, 2) + (typ == tTypPola::Procent ? " %" : " zł");
+    constexpr QChar twardaSpacja(0xA0);
+    QString tekstKwoty = FormatujKwote(*kwota, 2) + (typ == tTypPola::Procent ? " %" : " zł");
+    return tekstKwoty.replace(' ', twardaSpacja);
 }
 
 } // namespace

@@ -128,11 +128,12 @@ TEST_F(Set, OpeningNamesEachStoredAmountThatItChangesAndNothingElse) {
     main = &Open({"A"});
     EXPECT_EQ(Value(*main, 8), "70");
     const tRodzajKomunikatu information = tRodzajKomunikatu::Informacja;
-    EXPECT_THAT(main->Komunikaty,
-                ElementsAre(TRBledu{"Przy otwarciu przeliczono poz.6: zapisana kwota 20,00 zł, obecnie 30,00 zł.",
-                                    IdPola(6), information},
-                            TRBledu{"Przy otwarciu przeliczono poz.8: zapisana kwota 55,00 zł, obecnie 70,00 zł.",
-                                    IdPola(8), information}));
+    EXPECT_THAT(
+        main->Komunikaty,
+        ElementsAre(TRBledu{"Przy otwarciu przeliczono poz.6: zapisana kwota 20,00\u00a0zł, obecnie 30,00\u00a0zł.",
+                            IdPola(6), information},
+                    TRBledu{"Przy otwarciu przeliczono poz.8: zapisana kwota 55,00\u00a0zł, obecnie 70,00\u00a0zł.",
+                            IdPola(8), information}));
     EXPECT_THAT(Messages(Annex("A")), IsEmpty());
 
     // Only once: the next calculation has nothing to say.

@@ -132,30 +132,25 @@ TEST_F(Desktop, AtTheFirstStartTheWindowWithTheKeyboardIsTheOneInSight) {
 }
 
 TEST_F(Desktop, OverAnEarlierReleaseTheLawsScaleArrivesWithAWordAndSoDoesEachTaxItChanges) {
-    // The earlier release has run here already, and a return was saved with its figures.
-    const QByteArray update = folder.Read("vexa2000.now");
-    ASSERT_TRUE(QFile::remove(folder.Path("vexa2000.now")));
-    QFile earlier(SourcePath("tests/formdoc/program/earlier-release/vexa2000.ini"));
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    folder.Write("vexa2000.ini", earlier.readAll());
-    ASSERT_TRUE(Start());
-    FormDriver form = Open(1);
-    form.Fill(44, "30000");
-    // 19% of 30 000 less the earlier 436,20
-    ASSERT_EQ(form.Value(109), "5263,80");
-    Choose("FileSaveItem");
-    Choose("FileExitItem");
-
-    // This release installed over it.
-    folder.Write("vexa2000.now", update);
-    log.Texts.clear();
+    for (const char* file : {"vexa2000.ini", "DANE0001.OBS/rok2000/F_PIT37.fri", "DANE0001.OBS/rok2000/ZestForm.dta",
+                             "DANE0001.OBS/rok2000/daneform.fri"}) {
+        QFile earlier(SourcePath(QString("tests/formdoc/program/earlier-release/") + file));
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly)) << file;
+        folder.Write(file, earlier.readAll());
+    }
     ASSERT_TRUE(Start());
     ASSERT_THAT(log.Texts, ElementsAre(Says("2000 r., próg 1, do kwoty: 37 024,00 zamieniono na 32 736,00")));
-    form = Open(1);
-    // 19% of 30 000 less the law's 493,32
-    EXPECT_EQ(form.Value(109), "5206,68");
-    EXPECT_THAT(Messages(),
-                Contains("Przy otwarciu przeliczono poz.109: zapisana kwota 5 263,80 zł, obecnie 5 206,68 zł."));
+    FormDriver form = Open(1);
+    // 2 x (5726,52 + 30% of (40 000 - 32 736)) by the law, where 15 000 was saved over the earlier 14 982,32
+    EXPECT_EQ(form.Value(109), "15811,44");
+    const auto changed = [](int field, const char* now) {
+        return QString("Przy otwarciu przeliczono poz.%1: zapisana kwota 15\u00a0000,00\u00a0zł, obecnie %2\u00a0zł.")
+            .arg(field)
+            .arg(QString(now).replace(' ', QChar(0xA0)));
+    };
+    // 120 and 122 are rounded to ten grosz.
+    EXPECT_THAT(Messages(), ElementsAre(changed(109, "15 811,44"), changed(111, "15 811,44"), changed(116, "15 811,44"),
+                                        changed(120, "15 811,40"), changed(122, "15 811,40")));
 
     // Saved so, the return opens as it was stored.
     Choose("FileSaveItem");
@@ -163,6 +158,6 @@ TEST_F(Desktop, OverAnEarlierReleaseTheLawsScaleArrivesWithAWordAndSoDoesEachTax
     log.Texts.clear();
     ASSERT_TRUE(Start());
     EXPECT_THAT(log.Texts, ElementsAre());
-    EXPECT_EQ(Open(1).Value(109), "5206,68");
+    EXPECT_EQ(Open(1).Value(109), "15811,44");
     EXPECT_THAT(Messages(), testing::Not(Contains(Says("Przy otwarciu"))));
 }
