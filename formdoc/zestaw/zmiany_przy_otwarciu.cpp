@@ -29,7 +29,7 @@ void TZmianyPrzyOtwarciu::Zapamietaj(const QList<TFormularz*>& dokumenty) {
     for (TFormularz* dokument : dokumenty) {
         if (!dokument->ZBazy || dokument->ObliczonyPrzyOtwarciu())
             continue;
-        tZapisane zapisane{.Dokument = dokument};
+        tZapisane zapisane{.Dokument = dokument, .Klucz = dokument->KluczFormularza};
         const tDaneFormul& dane = dokument->Dane();
         for (int stronica = 0; stronica < dane.IloscStronic(); ++stronica) {
             for (const tRekordWartosci& rekord : *dane.DajStronice(stronica)) {
@@ -44,7 +44,7 @@ void TZmianyPrzyOtwarciu::Zapamietaj(const QList<TFormularz*>& dokumenty) {
 void TZmianyPrzyOtwarciu::Zglos() const {
     for (const tZapisane& zapisane : zapisane_) {
         TFormularz* dokument = ZywyFormularz(zapisane.Dokument);
-        if (!dokument)
+        if (!dokument || dokument->KluczFormularza != zapisane.Klucz)
             continue;
         QList<TNrPola> pola = zapisane.Kwoty.keys();
         std::ranges::sort(pola);

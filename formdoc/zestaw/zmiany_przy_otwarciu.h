@@ -21,6 +21,7 @@ public:
 private:
     struct tZapisane {
         TFormularz* Dokument = nullptr;
+        QString Klucz; ///< so that another document made where a detached one was freed is not taken for it
         QHash<TNrPola, QString> Kwoty;
     };
 
