@@ -2,8 +2,11 @@
 
 #include "platform/paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -100,6 +103,25 @@ bool IsWholeLibraryForThisMachine(const QString& path) {
            });
 }
 
+/// Far above any library of the program, and still quick to read.
+constexpr qint64 largestLibrary = qint64{64} << 20;
+
+struct Refused {
+    QMutex Lock;
+    QSet<QString> Paths;
+};
+
+Refused& RefusedLibraries() {
+    static Refused refused;
+    return refused;
+}
+
+bool IsRefused(const QString& absolutePath) {
+    Refused& refused = RefusedLibraries();
+    const QMutexLocker lock(&refused.Lock);
+    return refused.Paths.contains(absolutePath);
+}
+
 LoadError WhyNotLoaded(const QFileInfo& file) {
     if (!file.dir().exists())
         return LoadError::PathNotFound;
@@ -112,7 +134,7 @@ LoadError WhyNotLoaded(const QFileInfo& file) {
 
 Library::Library(const QString& path) {
     const QFileInfo file(FindPath(IsBareFileName(path) ? FolderOfProgram() + path : path));
-    if (file.isFile() && IsWholeLibraryForThisMachine(file.absoluteFilePath()))
+    if (file.isFile() && !IsRefused(file.absoluteFilePath()) && IsWholeLibraryForThisMachine(file.absoluteFilePath()))
         handle_.reset(dlopen(QFile::encodeName(file.absoluteFilePath()).constData(), RTLD_LAZY | RTLD_LOCAL));
     error_ = handle_ ? LoadError::None : WhyNotLoaded(file);
 }
@@ -137,6 +159,33 @@ bool IsLibraryLoaded(const QString& path) {
     if (handle)
         dlclose(handle);
     return handle != nullptr;
+}
+
+QString ContentKey(const QString& path) {
+    // Not a pipe, which would block the open, nor a device without end.
+    const QFileInfo info(FindPath(path));
+    QFile file(info.absoluteFilePath());
+    if (!info.isFile() || info.size() > largestLibrary || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    // A file that grows while it is read is read only up to the bound.
+    constexpr qint64 chunk = 1 << 16;
+    QByteArray bytes(chunk, Qt::Uninitialized);
+    for (qint64 total = 0, read = 0; total < largestLibrary; total += read) {
+        read = file.read(bytes.data(), chunk);
+        if (read < 0)
+            return {};
+        if (read == 0)
+            break;
+        hash.addData(QByteArrayView(bytes.constData(), read));
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void RefuseLibrary(const QString& path) {
+    Refused& refused = RefusedLibraries();
+    const QMutexLocker lock(&refused.Lock);
+    refused.Paths.insert(QFileInfo(FindPath(path)).absoluteFilePath());
 }
 
 } // namespace platform

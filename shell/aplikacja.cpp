@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kodBrakuKatalogu = 255;
+constexpr int kodUszkodzonejBiblioteki = 254;
 constexpr int najdluzszyKatalog = 44;
 
 void OstrzezPrzedDlugaSciezka(const QString& katalog) {
@@ -82,7 +83,11 @@ void TAplikacja::Uruchom() {
     const QString zmianySkali = OpisZmianySkali(WczytajUstawienia());
     if (!DaneGlobalne().Chmurki)
         qApp->installEventFilter(this);
-    SkanujModuly(PokazSplash);
+    if (!SkanujModuly(PokazSplash)) {
+        ZamknijOknoStartowe();
+        kodWyjscia_ = kodUszkodzonejBiblioteki;
+        return;
+    }
 
     oknoGlowne_ = std::make_unique<TVexaARV>();
     oknoGlowne_->show();

@@ -1,9 +1,18 @@
 #include "arvlib/controls/okna_komunikatow.h"
+#include "formdoc/program/proba_modulow.h"
 #include "shell/aplikacja.h"
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], parametrProby) == 0) {
+        // It shows nothing, and so needs no screen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication qt(argc, argv);
+        return SprawdzPlikiWTymProcesie(QGuiApplication::arguments().mid(2));
+    }
     UstawPolskiJezykPulpitu();
     const QApplication qt(argc, argv);
     QApplication::setApplicationVersion(VEXA_VERSION);

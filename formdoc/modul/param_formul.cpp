@@ -4,6 +4,7 @@
 #include "arvlib/core/string_list_ex.h"
 #include "formdoc/dane/dane_formul.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/program/proba_modulow.h"
 
 #include <QFileInfo>
 
@@ -56,6 +57,11 @@ platform::LoadError TParamFormul::LadujModul(const QString& nazwaZbioru) {
     NazwaZbioruDLL = nazwaZbioru;
     modul_ = {};
     const QString sciezka = PlikWKataloguProgramu(nazwaZbioru);
+    // Bytes that no probe has passed may take the program down inside the loader.
+    if (!sciezka.isEmpty() && !MoznaZaladowacModul(sciezka)) {
+        biblioteka_ = {};
+        return platform::LoadError::BadFormat;
+    }
     biblioteka_ = sciezka.isEmpty() ? platform::Library() : platform::Library(sciezka);
     if (!biblioteka_)
         return biblioteka_.Error();

@@ -16,6 +16,7 @@ constexpr char sekcjaProgramow[] = "DLL_Prog";
 constexpr char sekcjaKatalogow[] = "DLL_Prog_katDan";
 constexpr char sekcjaSprawdzonych[] = "DLL_Prog_Checked";
 constexpr char sekcjaPominietych[] = "DLL_Pominiete";
+constexpr char sekcjaTresci[] = "DLL_Tresci";
 constexpr char kluczWersji[] = "wersja";
 constexpr int wersjaRejestru = 2;
 constexpr char separatorPol = '~';
@@ -106,6 +107,7 @@ void WczytajRejestrModulow() {
     TIniFile ini(PlikIniProgramu());
     rejestr.ModulySprawdzone = ini.ReadSectionValues(sekcjaSprawdzonych);
     rejestr.PominietePliki = ini.ReadSectionValues(sekcjaPominietych);
+    rejestr.Tresci = ini.ReadSectionValues(sekcjaTresci);
 
     if (ini.ReadInteger(sekcjaFormularzy, kluczWersji, 0) >= wersjaRejestru) {
         for (const QString& linia : ini.ReadSectionValues(sekcjaFormularzy)) {
@@ -131,6 +133,13 @@ void ZapiszRejestrModulow() {
     ZapiszModuly(ini, rejestr.ModulyProgramow);
     ini.WriteSectionValues(sekcjaSprawdzonych, rejestr.ModulySprawdzone);
     ini.WriteSectionValues(sekcjaPominietych, rejestr.PominietePliki);
+    ZapiszTresciModulow();
+}
+
+void ZapiszTresciModulow() {
+    TIniFile ini(PlikIniProgramu());
+    ini.EraseSection(sekcjaTresci);
+    ini.WriteSectionValues(sekcjaTresci, RejestrModulow().Tresci);
 }
 
 void ZwolnijRejestrModulow() {

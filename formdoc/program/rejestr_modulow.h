@@ -51,6 +51,8 @@ struct tRejestrModulow {
     tStringListEx ModulySprawdzone;
     /// Lines file=time of the files that are no module, or that could not be loaded, when they were last asked.
     tStringListEx PominietePliki;
+    /// Lines file=key~verdict: the key of the bytes that a probe was given, and 1 when they passed, 0 when not.
+    tStringListEx Tresci;
 };
 
 tRejestrModulow& RejestrModulow();
@@ -58,6 +60,8 @@ tRejestrModulow& RejestrModulow();
 void WczytajRejestrModulow();
 void ZapiszRejestrModulow();
 void ZwolnijRejestrModulow();
+/// Only the probes' verdicts, which a document's opening may add to.
+void ZapiszTresciModulow();
 
 /// The section of the program's INI file that describes the annexes of a module.
 QString SekcjaAliasow(const QString& modul);

@@ -7,6 +7,7 @@
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/pliki.h"
 #include "formdoc/program/pliki_modulow.h"
+#include "formdoc/program/proba_modulow.h"
 #include "formdoc/program/rejestr_modulow.h"
 #include "formdoc/program/wywiad_modulu.h"
 #include "platform/library.h"
@@ -144,12 +145,24 @@ QString TSkan::Zapowiedz() const {
 bool TSkan::ZbadajPliki() {
     // A changed module keeps its entry and its new time even when it cannot be asked.
     bool zmiana = zmienione_ > 0;
+    std::vector<const tPlik*> badane;
+    QStringList sciezki;
     for (const tPlik& plik : pliki_) {
-        if (plik.Stan == tStan::BezZmian)
-            continue;
+        if (plik.Stan != tStan::BezZmian) {
+            badane.push_back(&plik);
+            sciezki << PlikWKataloguProgramu(plik.Nazwa);
+        }
+    }
+    const std::vector<tOcenaPliku> oceny = OcenPliki(sciezki);
+    for (size_t i = 0; i < badane.size(); ++i) {
+        const tPlik& plik = *badane[i];
         if (!JestParametrWywolania(parametrSerwera))
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (ZbadajPlik(plik))
+        const bool uszkodzony = oceny[i].Stan == tStanPliku::Uszkodzony;
+        if (uszkodzony && oceny[i].Nowa)
+            platform::ShowMessage({OpisUszkodzonegoModulu(sciezki[static_cast<qsizetype>(i)]),
+                                   platform::MessageKind::Warning});
+        if (!uszkodzony && ZbadajPlik(plik))
             zmiana = true;
         else if (plik.Stan == tStan::Nowy)
             pominiete_ << plik.Nazwa + '=' + LiniaPliku(plik);
@@ -197,7 +210,7 @@ trNazw* TSkan::ZarejestrujFormularz(const TModulFormularza& wejscia, const tPlik
         return nullptr;
     trNazw* znany = WpisPliku(rejestr_.ModulyFormularzy, plik.Nazwa);
     trNazw& modul = znany ? *znany : rejestr_.ModulyFormularzy.emplace_back();
-    WypytajModulFormularza(wejscia, !znany, modul);
+    ZapiszAliasy(modul, WypytajModulFormularza(wejscia, !znany, modul));
     modul.Plik = plik.Nazwa;
     modul.CzasPliku = plik.Czas;
     return &modul;
@@ -205,16 +218,23 @@ trNazw* TSkan::ZarejestrujFormularz(const TModulFormularza& wejscia, const tPlik
 
 } // namespace
 
-void SkanujModuly(const std::function<void(const QString& tekst)>& zapowiedz) {
+bool SkanujModuly(const std::function<void(const QString& tekst)>& zapowiedz) {
     UsunPlik(KatalogDanych() + "plikirar.txt");
     // Held open, so that the aliases of all modules and the registry reach the disk in one write.
     const TIniFile ini(PlikIniProgramu());
     WczytajRejestrModulow();
+    const tStringListEx tresci = RejestrModulow().Tresci;
+    // Every module needs them, so they go first.
+    if (!SprawdzBibliotekiProgramu()) {
+        ZapiszTresciModulow();
+        return false;
+    }
 
     TSkan skan;
     skan.DopasujWpisy();
     if (const QString tekst = skan.Zapowiedz(); zapowiedz && !tekst.isEmpty())
         zapowiedz(tekst);
-    if (skan.ZbadajPliki())
+    if (skan.ZbadajPliki() || RejestrModulow().Tresci != tresci)
         ZapiszRejestrModulow();
+    return true;
 }

@@ -85,7 +85,7 @@ TSrodowisko::TSrodowisko(const QString& katalogProgramu) : uruchomione_(StartDan
     if (!uruchomione_)
         return;
     zastapione_ = WczytajUstawienia();
-    SkanujModuly();
+    uruchomione_ = SkanujModuly();
 }
 
 TSrodowisko::~TSrodowisko() {

@@ -17,7 +17,7 @@ void Przyjmij(QString& tekst, const QString& odpowiedz) {
 
 } // namespace
 
-void WypytajModulFormularza(const TModulFormularza& modul, bool nowy, trNazw& wpis) {
+QStringList WypytajModulFormularza(const TModulFormularza& modul, bool nowy, trNazw& wpis) {
     Przyjmij(wpis.Nazwa, modul.NazwaModulu());
     Przyjmij(wpis.Skrot, modul.Skrot());
     Przyjmij(wpis.PelnaNazwa, modul.PelnaNazwa());
@@ -28,12 +28,18 @@ void WypytajModulFormularza(const TModulFormularza& modul, bool nowy, trNazw& wp
     if (nowy && (modul.FlagiRejestru() & prosbaOWyroznienie))
         wpis.Flagi = tFlagaModulu::Wyrozniony;
 
-    if (const QStringList aliasy = modul.Aliasy(); !aliasy.isEmpty()) {
+    QStringList aliasy = modul.Aliasy();
+    if (!aliasy.isEmpty())
         wpis.Flagi |= tFlagaModulu::MaAliasy;
-        TIniFile ini(PlikIniProgramu());
-        ini.EraseSection(SekcjaAliasow(wpis.Nazwa));
-        ini.WriteSectionValues(SekcjaAliasow(wpis.Nazwa), aliasy);
-    }
+    return aliasy;
+}
+
+void ZapiszAliasy(const trNazw& wpis, const QStringList& aliasy) {
+    if (aliasy.isEmpty())
+        return;
+    TIniFile ini(PlikIniProgramu());
+    ini.EraseSection(SekcjaAliasow(wpis.Nazwa));
+    ini.WriteSectionValues(SekcjaAliasow(wpis.Nazwa), aliasy);
 }
 
 void WypytajModulProgramu(tTransParam* transParam, tRProg& wpis) {
