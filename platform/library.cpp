@@ -5,8 +5,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -106,9 +106,10 @@ bool IsWholeLibraryForThisMachine(const QString& path) {
 /// Far above any library of the program, and still quick to read.
 constexpr qint64 largestLibrary = qint64{64} << 20;
 
+/// Each refused file with the key of the bytes it was refused for.
 struct Refused {
     QMutex Lock;
-    QSet<QString> Paths;
+    QHash<QString, QString> Keys;
 };
 
 Refused& RefusedLibraries() {
@@ -118,8 +119,14 @@ Refused& RefusedLibraries() {
 
 bool IsRefused(const QString& absolutePath) {
     Refused& refused = RefusedLibraries();
-    const QMutexLocker lock(&refused.Lock);
-    return refused.Paths.contains(absolutePath);
+    QString key;
+    {
+        const QMutexLocker lock(&refused.Lock);
+        if (!refused.Keys.contains(absolutePath))
+            return false;
+        key = refused.Keys.value(absolutePath);
+    }
+    return ContentKey(absolutePath) == key;
 }
 
 LoadError WhyNotLoaded(const QFileInfo& file) {
@@ -183,9 +190,11 @@ QString ContentKey(const QString& path) {
 }
 
 void RefuseLibrary(const QString& path) {
+    const QString absolutePath = QFileInfo(FindPath(path)).absoluteFilePath();
+    const QString key = ContentKey(absolutePath);
     Refused& refused = RefusedLibraries();
     const QMutexLocker lock(&refused.Lock);
-    refused.Paths.insert(QFileInfo(FindPath(path)).absoluteFilePath());
+    refused.Keys.insert(absolutePath, key);
 }
 
 } // namespace platform

@@ -51,8 +51,8 @@ PLATFORM_API bool IsLibraryLoaded(const QString& path);
 /// Equal keys stand for equal bytes. Empty for a file that cannot be read or is larger than any library.
 PLATFORM_API QString ContentKey(const QString& path);
 
-/// From now on this process loads nothing from that file, found in any letter case: BadFormat. For a file
-/// whose loading is known to take the process down.
+/// From now on this process loads nothing from that file, found in any letter case, while it holds the bytes
+/// it has now: BadFormat. For a file whose loading is known to take the process down.
 PLATFORM_API void RefuseLibrary(const QString& path);
 
 } // namespace platform

@@ -115,7 +115,8 @@ private:
                 break;
             if (!JestParametrWywolania(parametrSerwera))
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!proces.waitForReadyRead(krokCzekania) && termin.hasExpired() && proces.state() != QProcess::NotRunning) {
+            if (!proces.waitForReadyRead(krokCzekania) && termin.hasExpired() &&
+                proces.state() != QProcess::NotRunning) {
                 proces.kill();
                 proces.waitForFinished();
             }
@@ -219,8 +220,9 @@ bool SprawdzBibliotekiProgramu() {
         platform::RefuseLibrary(sciezka);
         const QString skutek = niezbedne[i] ? "Program nie może bez niego działać."
                                             : "Program działa bez kalkulatora odliczeń rehabilitacyjnych.";
-        platform::ShowMessage({QString("Plik %1 jest uszkodzony. %2\nZainstaluj program ponownie.").arg(sciezka, skutek),
-                               platform::MessageKind::Error});
+        platform::ShowMessage(
+            {QString("Plik %1 jest uszkodzony. %2\nZainstaluj program ponownie.").arg(sciezka, skutek),
+             platform::MessageKind::Error});
         mozna = mozna && !niezbedne[i];
     }
     return mozna;

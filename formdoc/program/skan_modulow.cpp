@@ -160,8 +160,8 @@ bool TSkan::ZbadajPliki() {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const bool uszkodzony = oceny[i].Stan == tStanPliku::Uszkodzony;
         if (uszkodzony && oceny[i].Nowa)
-            platform::ShowMessage({OpisUszkodzonegoModulu(sciezki[static_cast<qsizetype>(i)]),
-                                   platform::MessageKind::Warning});
+            platform::ShowMessage(
+                {OpisUszkodzonegoModulu(sciezki[static_cast<qsizetype>(i)]), platform::MessageKind::Warning});
         if (!uszkodzony && ZbadajPlik(plik))
             zmiana = true;
         else if (plik.Stan == tStan::Nowy)

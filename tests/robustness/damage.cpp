@@ -105,7 +105,21 @@ QByteArray Strike(QByteArray bytes, std::span<const Blow> blows, int count, Dice
     return bytes;
 }
 
+/// As many as a bad sector or a bad copy leaves in a library, and enough to break most.
+constexpr int flippedBits = 30;
+
 } // namespace
+
+QByteArray FlipBits(const QByteArray& library, Dice& dice) {
+    static constexpr Blow flip[] = {FlipBit};
+    return Strike(library, flip, flippedBits, dice);
+}
+
+QByteArray ZeroSecondHalf(QByteArray library, Dice& dice) {
+    const qsizetype half = library.size() / 2;
+    library.replace(half, library.size() - half, QByteArray(library.size() - half, '\0'));
+    return Strike(library, {}, 0, dice);
+}
 
 QByteArray AwkwardValue(Dice& dice) {
     if (dice.OneIn(2))

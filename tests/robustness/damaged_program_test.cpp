@@ -11,6 +11,7 @@
 #include "dialogs/pomoc/widok_stron.h"
 #include "dialogs/slowniki/edytor_slownika.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/program/skan_modulow.h"
 #include "formdoc/program/ustawienia.h"
 #include "formdoc/zestaw/zapis_zestawu.h"
 #include "formwin/boards/okno_plansz.h"
@@ -19,6 +20,7 @@
 #include "formwin/okno_formularza.h"
 #include "formwin/print/wydruk.h"
 #include "platform/ini_document.h"
+#include "platform/library.h"
 #include "shell/otwieranie/okna_dokumentow.h"
 #include "tests/shell/support/desktop.h"
 #include "tests/support/input.h"
@@ -200,6 +202,107 @@ TEST_F(DamagedFiles, ModuleCutShort) {
             write(annex, whole);
         else
             QFile::remove(program.Path(file));
+    });
+}
+
+/// A library of the program damaged inside, with its size kept. Its time is kept as a disk's bit rot keeps it, when
+/// only the opening of a set loads a module, or it is a newer one, as a bad copy leaves it.
+class DamagedInside : public DamagedFiles {
+protected:
+    /// Answers whether the damage is one that no library survives.
+    bool Damage(const QString& file, Dice& dice) {
+        const QByteArray whole = program.Read(file);
+        const bool fatal = dice.OneIn(2);
+        const QDateTime time = QFileInfo(program.Path(file)).lastModified();
+        program.Write(file, fatal ? ZeroSecondHalf(whole, dice) : FlipBits(whole, dice));
+        SetTime(file, dice.OneIn(2) ? time : later_ = later_.addSecs(2));
+        damaged_.insert(file, whole);
+        return fatal;
+    }
+
+    /// The shipped bytes, dated after the damage.
+    void Repair() {
+        for (const auto& [file, whole] : damaged_.asKeyValueRange()) {
+            program.Write(file, whole);
+            SetTime(file, later_ = later_.addSecs(2));
+        }
+        damaged_.clear();
+    }
+
+    /// Opens a set of the return and an annex, and closes it.
+    bool OpenAndClose(const QString& taxReturn) {
+        const TZestawFormul* set = OtworzZestaw({1, taxReturn, {"PITO"}});
+        const bool opened = set && set->Glowny();
+        ZwolnijZestawyIFormularze();
+        return opened;
+    }
+
+    QStringList Named(const QString& file, const QString& what) const {
+        return boxes.Texts.filter(program.Path(file)).filter(what);
+    }
+
+private:
+    void SetTime(const QString& file, const QDateTime& time) {
+        QFile written(program.Path(file));
+        ASSERT_TRUE(written.open(QIODevice::Append));
+        written.setFileTime(time, QFile::FileModificationTime);
+    }
+
+    QDateTime later_ = QDateTime::currentDateTime();
+    QMap<QString, QByteArray> damaged_;
+};
+
+// Bits flipped in code that only a calculation or a paint runs pass a probe, which loads and registers a library, and
+// so the opening of a set comes only after a damage that no library survives.
+
+TEST_F(DamagedInside, FormModuleIsNamedOnceAndNeverLoaded) {
+    ForEachSeed(8, [&](Dice& dice) {
+        const QString module = dice.OneOf({"F_PIT37.F_I", "F_PITO.F_I"});
+        const bool fatal = Damage(module, dice);
+        boxes.Texts.clear();
+        program.Restart();
+        const bool opened = fatal && OpenAndClose("PIT37");
+        const QStringList named = Named(module, "plik jest uszkodzony. Program działa bez niego.");
+        EXPECT_EQ(named.size(), fatal ? 1 : named.size() % 2) << boxes.Texts.join('\n').toStdString();
+        if (fatal && module == "F_PIT37.F_I")
+            EXPECT_FALSE(opened);
+
+        // Nothing that was learnt is forgotten: not at the next start, nor at the next opening.
+        boxes.Texts.clear();
+        program.Restart();
+        EXPECT_EQ(fatal && OpenAndClose("PIT37"), opened);
+        EXPECT_THAT(Named(module, "uszkodzony"), testing::IsEmpty());
+
+        Repair();
+        boxes.Texts.clear();
+        program.Restart();
+        EXPECT_TRUE(OpenAndClose("PIT37"));
+        EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+    });
+}
+
+TEST_F(DamagedInside, LibraryIsNamedWithTheAdviceToInstallAgain) {
+    ForEachSeed(6, [&](Dice& dice) {
+        const QString library = dice.OneOf({"FORMKIT4.DLL", "CALCDED1.DLL"});
+        const bool fatal = Damage(library, dice);
+        boxes.Texts.clear();
+        program.Restart();
+        if (fatal)
+            OpenAndClose("PIT37");
+        const QStringList named = Named(library, "jest uszkodzony");
+        EXPECT_EQ(named.size(), Named(library, "Zainstaluj program ponownie.").size());
+        EXPECT_EQ(named.size(), fatal ? 1 : named.size() % 2) << boxes.Texts.join('\n').toStdString();
+        // The program cannot do without the first, and goes on without the second, but loads neither.
+        if (!named.isEmpty()) {
+            EXPECT_EQ(SkanujModuly(), library != "FORMKIT4.DLL");
+            EXPECT_FALSE(platform::Library(program.Path(library)));
+        }
+
+        Repair();
+        boxes.Texts.clear();
+        program.Restart();
+        EXPECT_TRUE(OpenAndClose("PIT37"));
+        EXPECT_THAT(boxes.Texts, testing::IsEmpty());
     });
 }
 
