@@ -241,6 +241,27 @@ protected:
         return boxes.Texts.filter(program.Path(file)).filter(what);
     }
 
+    /// A start that says at most once, and after a damage that no library survives exactly once, that it is damaged.
+    void ExpectNamedOnce(const QStringList& named, bool fatal) const {
+        const std::string texts = boxes.Texts.join('\n').toStdString();
+        EXPECT_LE(named.size(), 1) << texts;
+        if (fatal)
+            EXPECT_EQ(named.size(), 1) << texts;
+    }
+
+    void Restart() {
+        boxes.Texts.clear();
+        program.Restart();
+    }
+
+    /// Mended, the library serves as before, and without a word.
+    void ExpectWholeAfterRepair() {
+        Repair();
+        Restart();
+        EXPECT_TRUE(OpenAndClose("PIT37"));
+        EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+    }
+
 private:
     void SetTime(const QString& file, const QDateTime& time) {
         QFile written(program.Path(file));
@@ -259,25 +280,17 @@ TEST_F(DamagedInside, FormModuleIsNamedOnceAndNeverLoaded) {
     ForEachSeed(8, [&](Dice& dice) {
         const QString module = dice.OneOf({"F_PIT37.F_I", "F_PITO.F_I"});
         const bool fatal = Damage(module, dice);
-        boxes.Texts.clear();
-        program.Restart();
+        Restart();
         const bool opened = fatal && OpenAndClose("PIT37");
-        const QStringList named = Named(module, "plik jest uszkodzony. Program działa bez niego.");
-        EXPECT_EQ(named.size(), fatal ? 1 : named.size() % 2) << boxes.Texts.join('\n').toStdString();
+        ExpectNamedOnce(Named(module, "plik jest uszkodzony. Program działa bez niego."), fatal);
         if (fatal && module == "F_PIT37.F_I")
             EXPECT_FALSE(opened);
 
         // Nothing that was learnt is forgotten: not at the next start, nor at the next opening.
-        boxes.Texts.clear();
-        program.Restart();
+        Restart();
         EXPECT_EQ(fatal && OpenAndClose("PIT37"), opened);
         EXPECT_THAT(Named(module, "uszkodzony"), testing::IsEmpty());
-
-        Repair();
-        boxes.Texts.clear();
-        program.Restart();
-        EXPECT_TRUE(OpenAndClose("PIT37"));
-        EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+        ExpectWholeAfterRepair();
     });
 }
 
@@ -285,24 +298,18 @@ TEST_F(DamagedInside, LibraryIsNamedWithTheAdviceToInstallAgain) {
     ForEachSeed(6, [&](Dice& dice) {
         const QString library = dice.OneOf({"FORMKIT4.DLL", "CALCDED1.DLL"});
         const bool fatal = Damage(library, dice);
-        boxes.Texts.clear();
-        program.Restart();
+        Restart();
         if (fatal)
             OpenAndClose("PIT37");
         const QStringList named = Named(library, "jest uszkodzony");
         EXPECT_EQ(named.size(), Named(library, "Zainstaluj program ponownie.").size());
-        EXPECT_EQ(named.size(), fatal ? 1 : named.size() % 2) << boxes.Texts.join('\n').toStdString();
+        ExpectNamedOnce(named, fatal);
         // The program cannot do without the first, and goes on without the second, but loads neither.
         if (!named.isEmpty()) {
             EXPECT_EQ(SkanujModuly(), library != "FORMKIT4.DLL");
             EXPECT_FALSE(platform::Library(program.Path(library)));
         }
-
-        Repair();
-        boxes.Texts.clear();
-        program.Restart();
-        EXPECT_TRUE(OpenAndClose("PIT37"));
-        EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+        ExpectWholeAfterRepair();
     });
 }
 
