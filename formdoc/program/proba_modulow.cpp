@@ -30,7 +30,9 @@ constexpr char nieladowalny = '-';
 constexpr char ocenaZdrowa[] = "1";
 constexpr char ocenaUszkodzona[] = "0";
 
-int czasProby = 20000;
+/// How long a probe may take over one file before it counts as hung, in milliseconds; loading a library under
+/// a memory checker takes seconds.
+constexpr int czasProby = 20000;
 
 /// While the person waits, the splash is kept painted.
 constexpr int krokCzekania = 100;
@@ -235,8 +237,4 @@ int SprawdzPlikiWTymProcesie(const QStringList& sciezki) {
         Napisz(SprawdzPlik(sciezki[numer]) ? zdrowy : nieladowalny, numer);
     }
     return 0;
-}
-
-void UstawCzasProby(int milisekundy) {
-    czasProby = milisekundy;
 }

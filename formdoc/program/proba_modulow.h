@@ -39,6 +39,3 @@ QString OpisUszkodzonegoModulu(const QString& sciezka);
 
 /// The probing process: its whole work, with what `main` gets after parametrProby. Answers its exit code.
 int SprawdzPlikiWTymProcesie(const QStringList& sciezki);
-
-/// How long a probe may take over one file before it counts as hung, in milliseconds.
-void UstawCzasProby(int milisekundy);
