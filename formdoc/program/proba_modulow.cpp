@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <optional>
+
 #include <cstdio>
 
 namespace {
@@ -140,27 +142,34 @@ QString Nazwa(const QString& sciezka) {
     return QFileInfo(sciezka).fileName();
 }
 
+QString RozmiarICzas(const QString& sciezka) {
+    const QFileInfo plik(sciezka);
+    return QString::number(plik.size()) + '~' + QString::number(plik.lastModified().toMSecsSinceEpoch());
+}
+
 } // namespace
 
-std::vector<tOcenaPliku> OcenPliki(const QStringList& sciezki) {
+std::vector<tOcenaPliku> OcenPliki(const QStringList& sciezki, bool wedlugCzasu) {
     tStringListEx& tresci = RejestrModulow().Tresci;
     std::vector<tOcenaPliku> oceny(sciezki.size());
     QStringList doProby;
     std::vector<size_t> numeryProb;
     QStringList klucze;
     for (size_t i = 0; i < oceny.size(); ++i) {
-        const QString klucz = platform::ContentKey(sciezki[i]);
-        klucze << klucz;
+        const QString& sciezka = sciezki[static_cast<qsizetype>(i)];
+        const int wpis = tresci.IndexOfName(Nazwa(sciezka));
+        // key~verdict~size~time
+        const QStringList znane = wpis < 0 ? QStringList() : WartoscLinii(tresci[wpis]).split('~');
+        const QString rozmiarICzas = RozmiarICzas(sciezka);
+        const QString klucz =
+            wedlugCzasu && znane.mid(2).join('~') == rozmiarICzas ? znane.value(0) : platform::ContentKey(sciezka);
+        klucze << klucz + '~' + rozmiarICzas;
         if (klucz.isEmpty()) {
             oceny[i].Stan = tStanPliku::Nieladowalny;
-            continue;
-        }
-        const int wpis = tresci.IndexOfName(Nazwa(sciezki[i]));
-        const QStringList znane = wpis < 0 ? QStringList() : WartoscLinii(tresci[wpis]).split('~');
-        if (znane.value(0) == klucz && znane.size() == 2) {
+        } else if (znane.value(0) == klucz && znane.size() >= 2) {
             oceny[i].Stan = znane[1] == ocenaZdrowa ? tStanPliku::Zdrowy : tStanPliku::Uszkodzony;
         } else {
-            doProby << sciezki[i];
+            doProby << sciezka;
             numeryProb.push_back(i);
         }
     }
@@ -174,9 +183,12 @@ std::vector<tOcenaPliku> OcenPliki(const QStringList& sciezki) {
         oceny[i] = {stan, true};
         if (stan != tStanPliku::Zdrowy && stan != tStanPliku::Uszkodzony)
             continue;
-        const QString linia = Nazwa(sciezki[i]) + '=' + klucze[static_cast<qsizetype>(i)] + '~' +
-                              (stan == tStanPliku::Zdrowy ? ocenaZdrowa : ocenaUszkodzona);
-        if (const int wpis = tresci.IndexOfName(Nazwa(sciezki[i])); wpis >= 0)
+        const QString nazwa = Nazwa(sciezki[static_cast<qsizetype>(i)]);
+        const QStringList pola = klucze[static_cast<qsizetype>(i)].split('~');
+        const QString linia = nazwa + '=' + pola.value(0) + '~' +
+                              (stan == tStanPliku::Zdrowy ? ocenaZdrowa : ocenaUszkodzona) + '~' +
+                              pola.mid(1).join('~');
+        if (const int wpis = tresci.IndexOfName(nazwa); wpis >= 0)
             tresci[wpis] = linia;
         else
             tresci << linia;
@@ -189,9 +201,14 @@ QString OpisUszkodzonegoModulu(const QString& sciezka) {
 }
 
 bool MoznaZaladowacModul(const QString& sciezka) {
+    // The start went by the libraries' times, and the first module to be loaded needs them whole.
+    std::optional<bool>& biblioteki = RejestrModulow().BibliotekiZdrowe;
+    if (!biblioteki)
+        biblioteki = SprawdzBibliotekiProgramu(false);
     const tOcenaPliku ocena = OcenPliki({sciezka}).front();
-    if (ocena.Nowa)
-        ZapiszTresciModulow();
+    ZapiszTresciModulow();
+    if (!*biblioteki)
+        return false;
     if (ocena.Stan != tStanPliku::Uszkodzony)
         return true;
     if (ocena.Nowa)
@@ -199,7 +216,7 @@ bool MoznaZaladowacModul(const QString& sciezka) {
     return false;
 }
 
-bool SprawdzBibliotekiProgramu() {
+bool SprawdzBibliotekiProgramu(bool wedlugCzasu) {
     struct tBiblioteka {
         const char* Plik;
         bool Niezbedna;
@@ -214,18 +231,22 @@ bool SprawdzBibliotekiProgramu() {
         }
     }
     bool mozna = true;
-    const std::vector<tOcenaPliku> oceny = OcenPliki(sciezki);
+    const std::vector<tOcenaPliku> oceny = OcenPliki(sciezki, wedlugCzasu);
     for (size_t i = 0; i < oceny.size(); ++i) {
         if (oceny[i].Stan != tStanPliku::Uszkodzony)
             continue;
         const QString& sciezka = sciezki[static_cast<qsizetype>(i)];
         platform::RefuseLibrary(sciezka);
+        mozna = mozna && !niezbedne[i];
+        QStringList& nazwane = RejestrModulow().NazwaneBiblioteki;
+        if (nazwane.contains(sciezka))
+            continue;
+        nazwane << sciezka;
         const QString skutek = niezbedne[i] ? "Program nie może bez niego działać."
                                             : "Program działa bez kalkulatora odliczeń rehabilitacyjnych.";
         platform::ShowMessage(
             {QString("Plik %1 jest uszkodzony. %2\nZainstaluj program ponownie.").arg(sciezka, skutek),
              platform::MessageKind::Error});
-        mozna = mozna && !niezbedne[i];
     }
     return mozna;
 }

@@ -25,14 +25,16 @@ struct tOcenaPliku {
 };
 
 /// Probes those of the files whose bytes the registry has no verdict for, in one go, and keeps the verdicts.
-std::vector<tOcenaPliku> OcenPliki(const QStringList& sciezki);
+/// `wedlugCzasu` takes a file of the size and time that the registry knows as the bytes it knows, unread.
+std::vector<tOcenaPliku> OcenPliki(const QStringList& sciezki, bool wedlugCzasu = false);
 
-/// Whether a document may load this module. A newly found damage is named.
+/// Whether a document may load this module; the first of them also has the program's libraries read whole.
+/// A newly found damage is named.
 bool MoznaZaladowacModul(const QString& sciezka);
 
-/// Whether the program may start with its own libraries. Each damaged one is named, and none of them is
+/// Whether the program may go on with its own libraries. Each damaged one is named, and none of them is
 /// loaded afterwards. Without the rehabilitation calculator the program goes on.
-bool SprawdzBibliotekiProgramu();
+bool SprawdzBibliotekiProgramu(bool wedlugCzasu);
 
 /// "… plik jest uszkodzony. Program działa bez niego."
 QString OpisUszkodzonegoModulu(const QString& sciezka);

@@ -5,6 +5,7 @@
 #include <QFlags>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // What the program knows of its modules without loading them. The scan at start fills it, and the
@@ -51,8 +52,13 @@ struct tRejestrModulow {
     tStringListEx ModulySprawdzone;
     /// Lines file=time of the files that are no module, or that could not be loaded, when they were last asked.
     tStringListEx PominietePliki;
-    /// Lines file=key~verdict: the key of the bytes that a probe was given, and 1 when they passed, 0 when not.
+    /// Lines file=key~verdict~size~time: the key of the bytes that a probe was given, 1 when they passed and 0
+    /// when not, and the file's size and time of change in milliseconds then.
     tStringListEx Tresci;
+    /// Unknown until the program's libraries are read whole.
+    std::optional<bool> BibliotekiZdrowe;
+    /// The damaged libraries that this start has named.
+    QStringList NazwaneBiblioteki;
 };
 
 tRejestrModulow& RejestrModulow();

@@ -224,8 +224,8 @@ bool SkanujModuly(const std::function<void(const QString& tekst)>& zapowiedz) {
     const TIniFile ini(PlikIniProgramu());
     WczytajRejestrModulow();
     const tStringListEx tresci = RejestrModulow().Tresci;
-    // Every module needs them, so they go first.
-    if (!SprawdzBibliotekiProgramu()) {
+    // Every module needs them, so they go first. Reading them whole waits for the first module to be loaded.
+    if (!SprawdzBibliotekiProgramu(true)) {
         ZapiszTresciModulow();
         return false;
     }
