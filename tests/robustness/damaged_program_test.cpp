@@ -245,8 +245,9 @@ protected:
     void ExpectNamedOnce(const QStringList& named, bool fatal) const {
         const std::string texts = boxes.Texts.join('\n').toStdString();
         EXPECT_LE(named.size(), 1) << texts;
-        if (fatal)
+        if (fatal) {
             EXPECT_EQ(named.size(), 1) << texts;
+        }
     }
 
     void Restart() {
@@ -283,8 +284,9 @@ TEST_F(DamagedInside, FormModuleIsNamedOnceAndNeverLoaded) {
         Restart();
         const bool opened = fatal && OpenAndClose("PIT37");
         ExpectNamedOnce(Named(module, "plik jest uszkodzony. Program działa bez niego."), fatal);
-        if (fatal && module == "F_PIT37.F_I")
+        if (fatal && module == "F_PIT37.F_I") {
             EXPECT_FALSE(opened);
+        }
 
         // Nothing that was learnt is forgotten: not at the next start, nor at the next opening.
         Restart();
