@@ -31,12 +31,3 @@ VEXA_ENTRY void KONWERSJA_KWOTA_TEKST0(Real kwota, int miejsca, const QString* j
 
 /// Begins the error about a piece of a formula that is no number; that piece follows.
 inline constexpr char znacznikBlednegoZapisu[] = "xxx_";
-
-/// The error of the last evaluation as the person is told it; empty when it succeeded.
-inline QString BladWzoru() {
-    constexpr int rozmiarBufora = 128;
-    QString blad;
-    TEKSTBLEDU(&blad, rozmiarBufora);
-    const QString znacznik = znacznikBlednegoZapisu;
-    return blad.startsWith(znacznik) ? "Błędny zapis: " + blad.sliced(znacznik.size()) : blad;
-}

@@ -3,8 +3,8 @@
 #include "arvlib/controls/okna.h"
 #include "arvlib/controls/przycisk_narozny.h"
 #include "arvlib/controls/wejscie.h"
+#include "arvlib/core/obliczanie_wzorow.h"
 #include "platform/message_box.h"
-#include "wzory/wzory.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -20,7 +20,7 @@ constexpr int krokiMrugania = 6;
 } // namespace
 
 Real ObliczWartoscWzoru(const QString& wzor) {
-    return OBLICZWZOR3(&wzor);
+    return ObliczWzor(wzor);
 }
 
 TARVCurrEdit::TARVCurrEdit(QWidget* rodzic) : TEdycjaZlotych(rodzic), kolorNormalny_(palette().base().color()) {

@@ -1,10 +1,10 @@
 #include "formdoc/dokument/zatwierdzanie.h"
 
 #include "arvlib/core/liczby.h"
+#include "arvlib/core/obliczanie_wzorow.h"
 #include "formdoc/dokument/custom_formul.h"
 #include "platform/code_page.h"
 #include "platform/message_box.h"
-#include "wzory/wzory.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -130,7 +130,7 @@ struct TZatwierdzenie {
         if (wzor == Formularz.Dane().DajWzor(Klucz))
             return BezZmian;
 
-        const Real wynik = OBLICZWZOR3(&wzor);
+        const Real wynik = ObliczWzor(wzor);
         const QString blad = BladWzoru();
         if (!blad.isEmpty()) {
             if (Tryb.Cichy)

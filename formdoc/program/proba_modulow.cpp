@@ -200,15 +200,22 @@ QString OpisUszkodzonegoModulu(const QString& sciezka) {
     return QString("Nie można załadować modułu %1: plik jest uszkodzony. Program działa bez niego.").arg(sciezka);
 }
 
+bool BibliotekiProgramuZdrowe() {
+    // The start went by the libraries' times.
+    std::optional<bool>& zdrowe = RejestrModulow().BibliotekiZdrowe;
+    if (!zdrowe) {
+        zdrowe = SprawdzBibliotekiProgramu(false);
+        ZapiszTresciModulow();
+    }
+    return *zdrowe;
+}
+
 bool MoznaZaladowacModul(const QString& sciezka) {
-    // The start went by the libraries' times, and the first module to be loaded needs them whole.
-    std::optional<bool>& biblioteki = RejestrModulow().BibliotekiZdrowe;
-    if (!biblioteki)
-        biblioteki = SprawdzBibliotekiProgramu(false);
-    const tOcenaPliku ocena = OcenPliki({sciezka}).front();
-    ZapiszTresciModulow();
-    if (!*biblioteki)
+    if (!BibliotekiProgramuZdrowe())
         return false;
+    const tOcenaPliku ocena = OcenPliki({sciezka}).front();
+    if (ocena.Nowa)
+        ZapiszTresciModulow();
     if (ocena.Stan != tStanPliku::Uszkodzony)
         return true;
     if (ocena.Nowa)

@@ -32,6 +32,9 @@ std::vector<tOcenaPliku> OcenPliki(const QStringList& sciezki, bool wedlugCzasu 
 /// A newly found damage is named.
 bool MoznaZaladowacModul(const QString& sciezka);
 
+/// Reads the program's libraries whole, once a start, before the first of them is loaded.
+bool BibliotekiProgramuZdrowe();
+
 /// Whether the program may go on with its own libraries. Each damaged one is named, and none of them is
 /// loaded afterwards. Without the rehabilitation calculator the program goes on.
 bool SprawdzBibliotekiProgramu(bool wedlugCzasu);

@@ -2,10 +2,12 @@
 
 #include "arvlib/core/ini_file.h"
 #include "arvlib/core/liczby.h"
+#include "arvlib/core/obliczanie_wzorow.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/program/katalogi.h"
 #include "formdoc/program/listy_procedur.h"
 #include "formdoc/program/pliki.h"
+#include "formdoc/program/proba_modulow.h"
 #include "formdoc/program/rejestr_modulow.h"
 #include "formdoc/program/skan_modulow.h"
 #include "formdoc/program/ustawienia.h"
@@ -58,6 +60,7 @@ void SkopiujPlikiStartowe() {
 
 bool StartDanegl(const QString& katalogProgramu) {
     UstawKatalogProgramu(katalogProgramu);
+    UstawZgodeNaWzory(BibliotekiProgramuZdrowe);
     WczytajWersje();
     ZarejestrujTylkoWypelnione();
     InicjujHistoriePrzelewow();

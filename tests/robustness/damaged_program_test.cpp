@@ -298,7 +298,7 @@ TEST_F(DamagedInside, FormModuleIsNamedOnceAndNeverLoaded) {
 
 TEST_F(DamagedInside, LibraryIsNamedWithTheAdviceToInstallAgain) {
     ForEachSeed(6, [&](Dice& dice) {
-        const QString library = dice.OneOf({"FORMKIT4.DLL", "CALCDED1.DLL"});
+        const QString library = dice.OneOf({"FORMKIT4.DLL", "WZORY.DLL", "CALCDED1.DLL"});
         const bool fatal = Damage(library, dice);
         Restart();
         if (fatal)
@@ -306,9 +306,9 @@ TEST_F(DamagedInside, LibraryIsNamedWithTheAdviceToInstallAgain) {
         const QStringList named = Named(library, "jest uszkodzony");
         EXPECT_EQ(named.size(), Named(library, "Zainstaluj program ponownie.").size());
         ExpectNamedOnce(named, fatal);
-        // The program cannot do without the first, and goes on without the second, but loads neither.
+        // The program cannot do without the first two, and goes on without the third, but loads none of them.
         if (!named.isEmpty()) {
-            EXPECT_EQ(SkanujModuly(), library != "FORMKIT4.DLL");
+            EXPECT_EQ(SkanujModuly(), library == "CALCDED1.DLL");
             EXPECT_FALSE(platform::Library(program.Path(library)));
         }
         ExpectWholeAfterRepair();

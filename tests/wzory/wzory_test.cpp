@@ -1,5 +1,6 @@
 #include "wzory/wzory.h"
 
+#include "arvlib/core/obliczanie_wzorow.h"
 #include "platform/library.h"
 #include "platform/profile.h"
 #include "tests/support/printers.h"
