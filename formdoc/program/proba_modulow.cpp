@@ -18,6 +18,7 @@
 
 #include <optional>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,7 +35,8 @@ constexpr char ocenaUszkodzona[] = "0";
 
 /// How long a probe may take over one file before it counts as hung, in milliseconds; loading a library under
 /// a memory checker takes seconds.
-constexpr int czasProby = 20000;
+constexpr int czasProbyDomyslny = 20000;
+int czasProby = czasProbyDomyslny;
 
 /// While the person waits, the splash is kept painted.
 constexpr int krokCzekania = 100;
@@ -93,7 +95,8 @@ private:
         bool ruszyl = false;
         qsizetype badany = -1;
         qsizetype dalej = od;
-        QDeadlineTimer termin(czasProby);
+        // The program's own start is no part of a file's time.
+        QDeadlineTimer termin(std::max(czasProby, czasProbyDomyslny));
         for (;;) {
             while (proces.canReadLine()) {
                 const QByteArray linia = proces.readLine().trimmed();
@@ -265,4 +268,8 @@ int SprawdzPlikiWTymProcesie(const QStringList& sciezki) {
         Napisz(SprawdzPlik(sciezki[numer]) ? zdrowy : nieladowalny, numer);
     }
     return 0;
+}
+
+void UstawCzasProby(int milisekundy) {
+    czasProby = milisekundy > 0 ? milisekundy : czasProbyDomyslny;
 }

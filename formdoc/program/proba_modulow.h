@@ -44,3 +44,6 @@ QString OpisUszkodzonegoModulu(const QString& sciezka);
 
 /// The probing process: its whole work, with what `main` gets after parametrProby. Answers its exit code.
 int SprawdzPlikiWTymProcesie(const QStringList& sciezki);
+
+/// How long a probe may work on one file before it counts as hung, in milliseconds; 0 for the usual time.
+void UstawCzasProby(int milisekundy);

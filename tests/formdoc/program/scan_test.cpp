@@ -1,5 +1,6 @@
 #include "arvlib/core/ini_file.h"
 #include "formdoc/program/katalogi.h"
+#include "formdoc/program/proba_modulow.h"
 #include "formdoc/program/rejestr_modulow.h"
 #include "formdoc/program/skan_modulow.h"
 #include "formdoc/program/srodowisko.h"
@@ -106,6 +107,31 @@ TEST_F(Scan, NamesAFileThatCannotBeLoadedOnceAndAsksItAgainOnlyWhenItChanges) {
     EXPECT_EQ(NazwaFormularzaModulu("F_A"), "A");
     EXPECT_EQ(Run(), "");
     EXPECT_EQ(messages.Texts.size(), 2);
+}
+
+TEST_F(Scan, LoadsOnlyWhatPassedAProbeAndNamesOnceAModuleWhoseProbeDiesOrHangs) {
+    ASSERT_TRUE(QFile::link(BuildPath("tests/program/VEXA2000"), folder.Path("VEXA2000")));
+    UstawCzasProby(1000);
+    for (const char* name : {"F_A.F_I", "F_DIE.F_I", "F_HANG.F_I"})
+        Put(name);
+    // The probes ask all three; the program itself only the one that passed.
+    EXPECT_EQ(Run(), "F_A F_DIE F_HANG F_A");
+    UstawCzasProby(0);
+    const auto damaged = [&](const QString& name) {
+        return "Nie można załadować modułu " + folder.Path(name) + ": plik jest uszkodzony. Program działa bez niego.";
+    };
+    EXPECT_EQ(messages.Texts, (QStringList{damaged("F_DIE.F_I"), damaged("F_HANG.F_I")}));
+    ASSERT_EQ(RejestrModulow().ModulyFormularzy.size(), 1U);
+    EXPECT_EQ(Run(), "");
+
+    // A new time on the same bytes is no change, and new bytes are probed again.
+    Put("F_DIE.F_I", "form", 2);
+    EXPECT_EQ(Run(), "");
+    QFile::remove(folder.Path("F_DIE.F_I"));
+    Put("F_DIE.F_I", "transfer", 4);
+    EXPECT_EQ(Run(), "");
+    EXPECT_EQ(messages.Texts.size(), 2);
+    EXPECT_EQ(RejestrModulow().ModulyProgramow.size(), 1U);
 }
 
 TEST_F(Scan, LoadsOnlyWhatChangedAndRemembersWhatIsGone) {

@@ -1,5 +1,6 @@
 // A form module that is named after its file and notes in "asked.log" beside it whenever it is identified.
-// A copy whose name begins with "NOT" denies being a form module.
+// A copy whose name begins with "NOT" denies being a form module; one named F_DIE or F_HANG dies or hangs
+// when it is asked its name, as a damaged one may.
 
 #include "contract/modul.h"
 #include "contract/slowa.h"
@@ -7,7 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,7 +44,13 @@ void NoteQuestion() {
 VEXA_ENTRY std::intptr_t DAJPARAMF(tKodModulu code, std::intptr_t) noexcept {
     switch (code) {
     case tKodModulu::NumerInterfejsu: return Name().startsWith("NOT") ? 0 : Answer("257");
-    case tKodModulu::NazwaModulu: NoteQuestion(); return Answer(Name());
+    case tKodModulu::NazwaModulu:
+        NoteQuestion();
+        if (Name() == "F_DIE")
+            std::abort();
+        while (Name() == "F_HANG")
+            pause();
+        return Answer(Name());
     case tKodModulu::Skrot: return Answer(Name().mid(2));
     case tKodModulu::PelnaNazwa: return Answer("Druk-" + Name().mid(2) + "(1)(XI/2000)");
     case tKodModulu::Tytul: return Answer(QString(200, 't'));
