@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -234,7 +235,11 @@ bool SkanujModuly(const std::function<void(const QString& tekst)>& zapowiedz) {
     skan.DopasujWpisy();
     if (const QString tekst = skan.Zapowiedz(); zapowiedz && !tekst.isEmpty())
         zapowiedz(tekst);
-    if (skan.ZbadajPliki() || RejestrModulow().Tresci != tresci)
+    const bool zmiana = skan.ZbadajPliki();
+    // The verdicts on files that are gone.
+    RejestrModulow().Tresci.removeIf(
+        [](const QString& linia) { return !QFileInfo(PlikWKataloguProgramu(NazwaLinii(linia))).isFile(); });
+    if (zmiana || RejestrModulow().Tresci != tresci)
         ZapiszRejestrModulow();
     return true;
 }
