@@ -7,26 +7,35 @@ namespace {
 
 constexpr char plikWzorow[] = "WZORY.DLL";
 
-std::function<bool()>& Zgoda() {
-    static std::function<bool()> zgoda;
-    return zgoda;
+struct tWzoryProgramu {
+    QString Katalog;
+    std::function<bool()> Zgoda;
+};
+
+tWzoryProgramu& WzoryProgramu() {
+    static tWzoryProgramu wzory;
+    return wzory;
 }
 
-/// Beside the program, or else beside the library that holds this code. Once loaded, it stays for good.
+/// Beside the running program, in the program's folder, or beside the library that holds this code. Once loaded,
+/// it stays for good.
 const platform::Library& Wzory() {
     static platform::Library wzory;
-    if (!wzory && (!Zgoda() || Zgoda()())) {
-        wzory = platform::Library(plikWzorow);
-        if (!wzory)
-            wzory = platform::Library(platform::FolderOfLibrary(&plikWzorow) + plikWzorow);
-    }
+    const tWzoryProgramu& program = WzoryProgramu();
+    if (wzory || (program.Zgoda && !program.Zgoda()))
+        return wzory;
+    wzory = platform::Library(plikWzorow);
+    if (!wzory && !program.Katalog.isEmpty())
+        wzory = platform::Library(program.Katalog + plikWzorow);
+    if (!wzory)
+        wzory = platform::Library(platform::FolderOfLibrary(&plikWzorow) + plikWzorow);
     return wzory;
 }
 
 } // namespace
 
-void UstawZgodeNaWzory(std::function<bool()> zgoda) {
-    Zgoda() = std::move(zgoda);
+void UstawWzoryProgramu(const QString& katalog, std::function<bool()> zgoda) {
+    WzoryProgramu() = {katalog, std::move(zgoda)};
 }
 
 Real ObliczWzor(const QString& wzor) {

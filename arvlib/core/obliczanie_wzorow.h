@@ -10,8 +10,9 @@
 // when the program starts, so that the program can first tell whether the library is whole: a damaged one
 // would take it down before it could say a word.
 
-/// Whether the library may be loaded now; asked once, before the first load.
-void UstawZgodeNaWzory(std::function<bool()> zgoda);
+/// Where the program keeps the library, should it not lie beside the running program, and whether it may be
+/// loaded now; that is asked before each try.
+void UstawWzoryProgramu(const QString& katalog, std::function<bool()> zgoda);
 
 /// A formula's value; 0 when it has none, and then BladWzoru tells why.
 Real ObliczWzor(const QString& wzor);

@@ -60,7 +60,7 @@ void SkopiujPlikiStartowe() {
 
 bool StartDanegl(const QString& katalogProgramu) {
     UstawKatalogProgramu(katalogProgramu);
-    UstawZgodeNaWzory(BibliotekiProgramuZdrowe);
+    UstawWzoryProgramu(KatalogProgramu(), BibliotekiProgramuZdrowe);
     WczytajWersje();
     ZarejestrujTylkoWypelnione();
     InicjujHistoriePrzelewow();
