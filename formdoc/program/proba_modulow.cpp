@@ -16,10 +16,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <optional>
-
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
