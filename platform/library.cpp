@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -174,19 +173,16 @@ QString ContentKey(const QString& path) {
     QFile file(info.absoluteFilePath());
     if (!info.isFile() || info.size() > largestLibrary || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     // A file that grows while it is read is read only up to the bound.
-    constexpr qint64 chunk = 1 << 16;
-    QByteArray bytes(chunk, Qt::Uninitialized);
-    for (qint64 total = 0, read = 0; total < largestLibrary; total += read) {
-        read = file.read(bytes.data(), chunk);
-        if (read < 0)
-            return {};
-        if (read == 0)
-            break;
-        hash.addData(QByteArrayView(bytes.constData(), read));
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    const QByteArray bytes = file.read(largestLibrary);
+    if (file.error() != QFile::NoError)
+        return {};
+    // The program looks at every module it loads, so the key must cost less than the loading: a hash of Qt's own,
+    // ten times as fast as a cryptographic one. It may differ under another Qt, which only makes a new probe.
+    QString key;
+    for (const size_t seed : {size_t{0x56455841}, size_t{0x32303030}})
+        key += QString::number(qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), seed), 16);
+    return QString::number(bytes.size()) + '-' + key;
 }
 
 void RefuseLibrary(const QString& path) {

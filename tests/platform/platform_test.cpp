@@ -147,6 +147,33 @@ TEST(Library, HandsTheLoaderOnlyAWholeLibraryForThisMachine) {
     }
 }
 
+TEST(Library, IsRefusedWhileItHoldsTheBytesItWasRefusedFor) {
+    const TempFolder folder;
+    QFile built(BuildPath("tests/platform/platform_sample_library.so"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray whole = built.readAll();
+    QByteArray flipped = whole;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x10);
+    folder.Write("a.so", whole);
+    folder.Write("b.so", whole);
+    folder.Write("flipped.so", flipped);
+    ASSERT_TRUE(QDir().mkdir(folder.Path("folder.so")));
+
+    // The key goes by the bytes alone: not by the name, nor by the time.
+    const QString key = ContentKey(folder.Path("a.so"));
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_EQ(ContentKey(folder.Path("B.SO")), key);
+    EXPECT_NE(ContentKey(folder.Path("flipped.so")), key);
+    EXPECT_EQ(ContentKey(folder.Path("folder.so")), "");
+    EXPECT_EQ(ContentKey(folder.Path("none.so")), "");
+
+    RefuseLibrary(folder.Path("a.so"));
+    EXPECT_EQ(Library(folder.Path("A.SO")).Error(), LoadError::BadFormat);
+    EXPECT_TRUE(Library(folder.Path("b.so")));
+    folder.Write("a.so", whole + QByteArray(8, '\0'));
+    EXPECT_TRUE(Library(folder.Path("a.so")));
+}
+
 TEST(Files, AreReadOnlyWhenRegularAndWithinTheirLimitAndOtherwiseLeftAlone) {
     const TempFolder folder;
     folder.Write("dane.ini", "0123456789");
