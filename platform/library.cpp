@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include <dlfcn.h>
@@ -177,12 +179,11 @@ QString ContentKey(const QString& path) {
     const QByteArray bytes = file.read(largestLibrary);
     if (file.error() != QFile::NoError)
         return {};
-    // The program looks at every module it loads, so the key must cost less than the loading: a hash of Qt's own,
-    // ten times as fast as a cryptographic one. It may differ under another Qt, which only makes a new probe.
-    QString key;
-    for (const size_t seed : {size_t{0x56455841}, size_t{0x32303030}})
-        key += QString::number(qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), seed), 16);
-    return QString::number(bytes.size()) + '-' + key;
+    // The program looks at every module it loads, so the key must cost far less than the loading: the standard
+    // library's hash of bytes, six times as fast as a cryptographic one, and the same in every process. Another
+    // standard library may hash otherwise, which only makes a new probe.
+    const size_t hash = std::hash<std::string_view>{}(std::string_view(bytes.constData(), bytes.size()));
+    return QString::number(bytes.size()) + '-' + QString::number(hash, 16);
 }
 
 void RefuseLibrary(const QString& path) {

@@ -206,8 +206,10 @@ bool BibliotekiProgramuZdrowe() {
     // The start went by the libraries' times.
     std::optional<bool>& zdrowe = RejestrModulow().BibliotekiZdrowe;
     if (!zdrowe) {
+        const QStringList tresci = RejestrModulow().Tresci;
         zdrowe = SprawdzBibliotekiProgramu(false);
-        ZapiszTresciModulow();
+        if (RejestrModulow().Tresci != tresci)
+            ZapiszTresciModulow();
     }
     return *zdrowe;
 }

@@ -88,6 +88,11 @@ void ZapiszModul(TIniFile& ini, const QString& klucz, const tRProg& modul) {
         ini.WriteString(sekcjaKatalogow, modul.Plik, modul.KatalogDanych);
 }
 
+void ZapiszTresci(TIniFile& ini) {
+    ini.EraseSection(sekcjaTresci);
+    ini.WriteSectionValues(sekcjaTresci, RejestrModulow().Tresci);
+}
+
 void ZapiszModuly(TIniFile& ini, const auto& moduly) {
     int numer = 0;
     for (const auto& modul : moduly)
@@ -133,13 +138,14 @@ void ZapiszRejestrModulow() {
     ZapiszModuly(ini, rejestr.ModulyProgramow);
     ini.WriteSectionValues(sekcjaSprawdzonych, rejestr.ModulySprawdzone);
     ini.WriteSectionValues(sekcjaPominietych, rejestr.PominietePliki);
-    ZapiszTresciModulow();
+    ZapiszTresci(ini);
 }
 
 void ZapiszTresciModulow() {
     TIniFile ini(PlikIniProgramu());
-    ini.EraseSection(sekcjaTresci);
-    ini.WriteSectionValues(sekcjaTresci, RejestrModulow().Tresci);
+    ZapiszTresci(ini);
+    // Were the program to end without its write-back, the next start would have to probe again.
+    (void)ini.UpdateFile();
 }
 
 void ZwolnijRejestrModulow() {

@@ -66,7 +66,7 @@ tRejestrModulow& RejestrModulow();
 void WczytajRejestrModulow();
 void ZapiszRejestrModulow();
 void ZwolnijRejestrModulow();
-/// Only the probes' verdicts, which a document's opening may add to.
+/// Only the probes' verdicts, which a document's opening may add to, and at once to the disk.
 void ZapiszTresciModulow();
 
 /// The section of the program's INI file that describes the annexes of a module.
