@@ -68,7 +68,7 @@ double FullestPage::Draw() {
 }
 
 Ratio FullestPage::Measure() {
-    Ratio ratio{.Subject = QString("%1, page %2").arg(name_).arg(page_)};
+    Ratio ratio(QString("%1, page %2").arg(name_).arg(page_));
     for (int repeat = 0; repeat < repeats; ++repeat)
         ratio.Add(Draw(), MillisecondsOnPaper([this](QPainter& painter) { Replay(painter, *recorded_); }));
     return ratio;
@@ -82,7 +82,7 @@ Ratio FullestPage::MeasureLongValue() {
     QString& value = form_->Values.Texts.at(roomiest->Number);
     const QString ordinary = value;
     const QString longValue = QString("Urząd Skarbowy Łódź ").repeated(10'000);
-    Ratio ratio{.Subject = QString("field %1").arg(roomiest->Number)};
+    Ratio ratio(QString("field %1").arg(roomiest->Number));
     for (int repeat = 0; repeat < repeats; ++repeat) {
         value = longValue;
         const double work = Draw();

@@ -15,17 +15,17 @@ namespace {
 
 class Table {
 public:
-    Table() { std::printf("%-52s %5s %10s %10s  %s\n", "", "ratio", "work", "yardstick", "limit"); }
+    Table() { std::printf("%-52s %5s %11s %10s %10s  %s\n", "", "ratio", "quartiles", "work", "yardstick", "limit"); }
 
     void Judge(const char* work, const Ratio& ratio, int limit, const char* unit = "ms") {
         const bool holds = ratio.Value() <= limit;
         AllHold &= holds;
-        Print(work, ratio, unit, QString("%1 %2 %3").arg(limit).arg(holds ? "ok    " : "MISSED", ratio.Subject));
+        Print(work, ratio, unit, QString("%1 %2 %3").arg(limit).arg(holds ? "ok    " : "MISSED", ratio.Subject()));
     }
 
     static void Print(const char* work, const Ratio& ratio, const char* unit = "ms", const QString& verdict = {}) {
-        std::printf("%-52s %5.2f %7.2f %s %7.2f %s  %s\n", work, ratio.Value(), ratio.Work, unit, ratio.Yardstick, unit,
-                    qUtf8Printable(verdict));
+        std::printf("%-52s %5.2f %5.2f-%-5.2f %7.2f %s %7.2f %s  %s\n", work, ratio.Value(), ratio.Low(), ratio.High(),
+                    ratio.Work(), unit, ratio.Yardstick(), unit, qUtf8Printable(verdict));
     }
 
     bool AllHold = true;

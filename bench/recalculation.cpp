@@ -24,13 +24,13 @@ Ratio Measure(TZestawFormul& set, TypedField typed, FullestPage& page) {
     TFormularz& document = *set.Dokument(typed.Alias);
     const int original = Value(document, typed.Field).section(',', 0, 0).toInt();
 
-    Ratio ratio{.Subject = QString("%1, field %2").arg(typed.Alias).arg(typed.Field)};
+    Ratio ratio(QString("%1, field %2").arg(typed.Alias).arg(typed.Field));
     for (int repeat = 1; repeat <= repeats; ++repeat) {
         const QString amount = QString::number(original + repeat % 2 * step);
         const QString taxBefore = Value(*set.Glowny(), taxDue);
         ratio.Add(MillisecondsOf([&] { Type(document, typed.Field, amount); }), page.Draw());
         if (Value(*set.Glowny(), taxDue) == taxBefore)
-            throw std::runtime_error(ratio.Subject.toStdString() + " did not change the tax");
+            throw std::runtime_error(ratio.Subject().toStdString() + " did not change the tax");
     }
     return ratio;
 }
