@@ -44,7 +44,20 @@ void TAktualizacjaZestawu::Aktualizuj(TCustomFormul& czlonek, const std::functio
         obliczenie();
         WykonajPrzeliczenia(true);
     }
-    KoniecZmian(czlonek);
+    KoniecZmian(&czlonek);
+}
+
+void TAktualizacjaZestawu::Razem(const std::function<void()>& obliczenia) {
+    if (rozpoczynajacy_)
+        return obliczenia();
+    const tKlepsydra klepsydra;
+    {
+        const QScopedValueRollback trwanie(rozpoczynajacy_);
+        PoczatekZmian(*zestaw_.Glowny());
+        obliczenia();
+        WykonajPrzeliczenia(true);
+    }
+    KoniecZmian(nullptr);
 }
 
 void TAktualizacjaZestawu::PoczatekZmian(const TCustomFormul& czlonek) {
@@ -52,11 +65,11 @@ void TAktualizacjaZestawu::PoczatekZmian(const TCustomFormul& czlonek) {
     przeliczone_.clear();
 }
 
-void TAktualizacjaZestawu::KoniecZmian(const TCustomFormul& czlonek) {
+void TAktualizacjaZestawu::KoniecZmian(const TCustomFormul* czlonek) {
     // The return reads its annexes all over; an annex reads only what its dependencies name.
     for (TFormularz* inny : zestaw_.DokumentyZestawu()) {
         const bool doSprawdzenia = zestaw_.CzyGlowny(inny) || !inny->Obliczenia().KomunikatyAktualne();
-        if (doSprawdzenia && inny != &czlonek && inny != Odlaczany)
+        if (doSprawdzenia && inny != czlonek && inny != Odlaczany)
             inny->Obliczenia().Podsumuj();
     }
 }

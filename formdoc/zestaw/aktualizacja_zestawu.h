@@ -22,6 +22,9 @@ public:
     void ZmianaPola(const QString& alias, quint16 pole) override;
     void Aktualizuj(TCustomFormul& czlonek, const std::function<void()>& obliczenie) override;
     bool PrzedPolem(TCustomFormul& czlonek) override;
+    /// Several members' calculations as one update, summed up once at its end: each of them alone would sum up
+    /// the others again.
+    void Razem(const std::function<void()>& obliczenia);
 
     /// Makes the whole of a member due.
     void ZlecCaly(const TCustomFormul& czlonek) { oczekujace_[&czlonek] << tZakresPol(); }
@@ -36,8 +39,8 @@ public:
 
 private:
     void PoczatekZmian(const TCustomFormul& czlonek);
-    /// Sums up the other members, now that all values are settled.
-    void KoniecZmian(const TCustomFormul& czlonek);
+    /// Sums up the other members, now that all values are settled; all of them without `czlonek`.
+    void KoniecZmian(const TCustomFormul* czlonek);
     bool WykonajPrzeliczenia(bool takzeGlownego);
     TFormularz* NastepnyDoPrzeliczenia(bool takzeGlownego) const;
 

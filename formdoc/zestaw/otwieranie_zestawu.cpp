@@ -61,8 +61,7 @@ public:
         if (!(bylOtwarty ? ZatwierdzEdycje() : ZamknijInneZestawy() && WczytajZestaw()))
             return nullptr;
         zmiany_.Zapamietaj(zestaw_->DokumentyZestawu());
-        for (TFormularz* dokument : zestaw_->DokumentyZestawu())
-            dokument->ObliczPrzyOtwarciu();
+        zestaw_->ObliczPrzyOtwarciu();
         // The year that a new return fills in by itself is no work to ask about at closing.
         if (!bylOtwarty && !zestaw_->Glowny()->ZBazy)
             zestaw_->Glowny()->Dane().Zmieniony = false;
@@ -137,6 +136,9 @@ private:
             zestaw_->DodajFormularz(czlonek);
             nowe << czlonek.Dokument;
         }
+        // Reading the set built its dependencies already.
+        if (nowe.isEmpty())
+            return;
         PokazBladZaleznosci([&] { zestaw_->BudujZaleznosci(); });
         zmiany_.Zapamietaj(nowe);
         zestaw_->PrzeliczPoDolaczeniu(nowe);

@@ -180,6 +180,17 @@ void TZestawFormul::PrzeniesStrony(TFormularz& zalacznik) {
     aktualizacja_->ZlecCaly(zalacznik);
 }
 
+void TZestawFormul::ObliczPrzyOtwarciu() {
+    const auto oblicz = [this] {
+        for (TFormularz* dokument : DokumentyZestawu())
+            dokument->ObliczPrzyOtwarciu();
+    };
+    if (Glowny())
+        aktualizacja_->Razem(oblicz);
+    else
+        oblicz();
+}
+
 void TZestawFormul::PrzeliczPoDolaczeniu(const QList<TFormularz*>& nowe) {
     TFormularz* const glowny = Glowny();
     if (!glowny || nowe.isEmpty())

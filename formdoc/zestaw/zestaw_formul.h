@@ -49,6 +49,8 @@ public:
     /// Throws std::runtime_error, with a text for the person, at a faulty dependency line.
     void BudujZaleznosci();
 
+    /// Calculates each member as it is opened, the set kept in step once for all of them.
+    void ObliczPrzyOtwarciu();
     /// Fills newly added annexes from the return and recalculates the return with them.
     void PrzeliczPoDolaczeniu(const QList<TFormularz*>& nowe);
     /// Detaches an annex and recalculates the return without it.
