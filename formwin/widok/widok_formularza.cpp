@@ -4,6 +4,7 @@
 #include "formdoc/dokument/tekst_wartosci.h"
 #include "formdoc/zestaw/zestaw_formul.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -306,10 +307,24 @@ void TWidokFormularza::paintEvent(QPaintEvent* zdarzenie) {
 void TWidokFormularza::RysujKartke(QPainter& malarz, const QRect& odsloniete) {
     // Of a window that lies under others often only the margin shows, which needs no picture of the page.
     const QRect tresc = kartka_.NaPiksele(zasieg_.marginsAdded(wystajeZaZasieg)).translated(RogKartki());
-    if (odsloniete.intersects(tresc))
-        malarz.drawPixmap(RogKartki(), obraz_.Daj(*dokument_, strona_, kartka_, *this));
-    else
+    if (!odsloniete.intersects(tresc)) {
         malarz.fillRect(QRect(RogKartki(), kartka_.Rozmiar), Qt::white);
+        return;
+    }
+    // Where the tool panel or another window covers part of the view, what shows is no rectangle. Through such a
+    // clip a picture is blended pixel by pixel, while into one rectangle it is merely copied.
+    const QPixmap& obraz = obraz_.Daj(*dokument_, strona_, kartka_, *this);
+    const QRegion widoczne = malarz.paintEngine()->systemClip();
+    if (widoczne.rectCount() <= 1) {
+        malarz.drawPixmap(RogKartki(), obraz);
+        return;
+    }
+    const QTransform doWidoku = malarz.deviceTransform().inverted();
+    for (const QRect& prostokat : widoczne) {
+        malarz.setClipRect(doWidoku.mapRect(prostokat));
+        malarz.drawPixmap(RogKartki(), obraz);
+    }
+    malarz.setClipping(false);
 }
 
 void TWidokFormularza::RysujLupe(QPainter& malarz, QPoint rog, TObrazStrony& obraz) const {
