@@ -3,6 +3,7 @@
 #include "shell/aplikacja.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstring>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     UstawPolskiJezykPulpitu();
     const QApplication qt(argc, argv);
     QApplication::setApplicationVersion(VEXA_VERSION);
+    // Qt spreads a large fill over all processors. The program's windows are too small to gain from that, and on a
+    // busy machine the waking of the threads costs more than the fill itself.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     ZainstalujOknaKomunikatow();
 
     const TAplikacja aplikacja(QApplication::applicationDirPath(), QApplication::arguments().mid(1));
