@@ -74,6 +74,7 @@ const QPixmap& TObrazStrony::Daj(TCustomFormul& dokument, int strona, const tKar
                           obraz_.devicePixelRatio() == okno.devicePixelRatioF();
     if (!aktualny && !kartka.Rozmiar.isEmpty()) {
         obraz_ = RysujStrone(dokument, strona, kartka, okno);
+        ++rysowania_;
         strona_ = strona;
         skala_ = kartka.Skala;
     }

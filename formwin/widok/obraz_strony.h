@@ -29,9 +29,12 @@ public:
     /// Draws only when there is no picture of this page, size and screen density yet.
     const QPixmap& Daj(TCustomFormul& dokument, int strona, const tKartkaWidoku& kartka, const QWidget& okno);
     void Uniewaznij() { obraz_ = {}; }
+    /// How often the module has drawn the page.
+    int Rysowania() const { return rysowania_; }
 
 private:
     QPixmap obraz_;
+    int rysowania_ = 0;
     int strona_ = 0;
     qreal skala_ = 0;
 };

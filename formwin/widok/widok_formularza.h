@@ -72,6 +72,8 @@ public:
     void Odswiez();
     /// Gives back the megabytes of the page's picture until it is needed again.
     void ZwolnijObraz() { obraz_.Uniewaznij(); }
+    /// How often the page has been drawn for the view, at its own magnification.
+    int RysowaniaStrony() const { return obraz_.Rysowania(); }
 
     /// Fits the whole page.
     QSize sizeHint() const override;

@@ -1,5 +1,6 @@
 #include "arvlib/core/flagi.h"
 #include "arvlib/core/liczby.h"
+#include "formdoc/dokument/formularz.h"
 #include "formdoc/dokument/formularze.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/zestaw/otwieranie_zestawu.h"
@@ -295,6 +296,26 @@ TEST_F(FormWindows, OutsideTheMainWindowAFormHasItsOwnMenuButton) {
     const FormDriver embedded = OpenForm("F_PIT37", "osadzony", tFlagaOkna::Osadzone);
     EXPECT_EQ(embedded.View().size(), Frame->size());
     EXPECT_TRUE(embedded.Part("button_menu1").isVisible());
+}
+
+TEST_F(FormWindows, OneTypedAmountDrawsThePageOnce) {
+    QList<FormDriver> set;
+    OtworzZestaw({.Zeznanie = "PIT36", .Zalaczniki = {"PITC", "PITD", "PITO"}}, {.Otworz = [&](TFormularz& document) {
+                     set << FormDriver(
+                         OtworzOknoFormularza(&document, document.DajOpis(), Frame.get(), tFlagaOkna::Mdi));
+                 }});
+    const FormDriver& taxReturn = set.first();
+    taxReturn.Window().setFocus();
+    taxReturn.Reveal(100);
+    Settle();
+    ASSERT_TRUE(DaneGlobalne().PokazujOpisyPol);
+
+    const int before = taxReturn.View().RysowaniaStrony();
+    taxReturn.Fill(100, "1234");
+    // Long enough for the field's description to have come up beside it.
+    QTest::qWait(300);
+    EXPECT_EQ(taxReturn.Value(100), "1234,00");
+    EXPECT_EQ(taxReturn.View().RysowaniaStrony() - before, 1);
 }
 
 } // namespace
