@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -115,8 +116,39 @@ QByteArray FlipBits(const QByteArray& library, Dice& dice) {
     return Strike(library, flip, flippedBits, dice);
 }
 
+namespace {
+
+/// Where the part of a 64-bit library that the loader maps ends: past it lie only symbols and debugging data, which an
+/// unoptimised build makes the larger half of the file, and which no start reads.
+qsizetype EndOfLoadedPart(const QByteArray& library) {
+    const auto read = [&](qsizetype at, qsizetype size) -> quint64 {
+        quint64 value = 0;
+        if (at >= 0 && at + size <= library.size())
+            std::memcpy(&value, library.constData() + at, static_cast<size_t>(size));
+        return value;
+    };
+    if (!library.startsWith("\x7F"
+                            "ELF") ||
+        read(4, 1) != 2)
+        return library.size();
+    const quint64 table = read(32, 8);
+    const quint64 entrySize = read(54, 2);
+    const quint64 entries = read(56, 2);
+    constexpr quint64 loadable = 1;
+    qsizetype end = 0;
+    for (quint64 i = 0; i < entries; ++i) {
+        const auto entry = static_cast<qsizetype>(table + i * entrySize);
+        if (read(entry, 4) == loadable)
+            end = std::max(end, static_cast<qsizetype>(read(entry + 8, 8) + read(entry + 32, 8)));
+    }
+    return end > 0 ? std::min(end, library.size()) : library.size();
+}
+
+} // namespace
+
 QByteArray ZeroSecondHalf(QByteArray library, Dice& dice) {
-    const qsizetype half = library.size() / 2;
+    // The second half of what is loaded, and all after it.
+    const qsizetype half = EndOfLoadedPart(library) / 2;
     library.replace(half, library.size() - half, QByteArray(library.size() - half, '\0'));
     return Strike(library, {}, 0, dice);
 }
