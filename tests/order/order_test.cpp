@@ -42,6 +42,16 @@ const SampleReturn sampleReturns[] = {
     {"../order/samples.txt", 8, "Pit36WithHousingInPlaceOfPitD", true, false},
     {"../order/samples.txt", 9, "Pit36WithTheSpousesNipInPitD", true, false},
     {"../order/samples.txt", 10, "Pit36WithTheSpousesPitCAndPitM", true, false},
+    {"../order/samples.txt", 11, "Pit28WithItsYearEmptied", true, false},
+    {"../order/samples.txt", 12, "Pit28WithoutTheAuxiliaryPart", true, false},
+    {"../order/samples.txt", 13, "Pit28BWithTheTaxpayersPart", true, false},
+    {"../order/samples.txt", 14, "Pit28BWithTheTaxpayersPartAtARate", true, false},
+    {"../order/samples.txt", 15, "Pit37BecomingJointAfterPitD", true, false},
+    {"../order/samples.txt", 16, "Pit28WithItsPitDPartEmptied", true, false},
+    {"../order/samples.txt", 17, "Pit28WithTheSpousesShareInPitD", true, false},
+    {"../order/samples.txt", 18, "Pit36WithAShareForPit28InPitD", true, false},
+    {"../order/samples.txt", 19, "PitOWithItsYearEmptied", true, false},
+    {"../order/samples.txt", 20, "PitOWithADeductionAboveItsLimit", true, false},
 };
 
 constexpr quint32 seeds[] = {1, 2, 3};
@@ -56,6 +66,7 @@ using Block = QList<Step>;
 /// The set to open and what is typed into it, up to the first step that leaves the set.
 struct Inputs {
     Step Open;
+    Block Options; ///< chosen right after opening, in every order
     QList<Block> Blocks;
     Block Last; ///< typed last in every order
 };
@@ -70,6 +81,8 @@ Inputs InputsOf(const SampleReturn& sample) {
             inputs.Open = step;
         else if (step.Command == "reopen" || step.Command == "open")
             break;
+        else if (step.Command == "auxiliary")
+            inputs.Options << step;
         else if (!IsInput(step))
             continue;
         else if (sample.AdjacentTogether && !inputs.Blocks.isEmpty() &&
@@ -103,7 +116,7 @@ protected:
     QStringList Typed(const QList<Block>& blocks) {
         ScenarioPlayer player(program_.Path());
         player.Take(inputs_.Open);
-        for (const Block& block : blocks + QList<Block>{inputs_.Last}) {
+        for (const Block& block : QList<Block>{inputs_.Options} + blocks + QList<Block>{inputs_.Last}) {
             for (const Step& step : block)
                 player.Take(step);
         }

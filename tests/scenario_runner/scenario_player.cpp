@@ -2,6 +2,7 @@
 
 #include "arvlib/core/liczby.h"
 #include "formdoc/dokument/zatwierdzanie.h"
+#include "formdoc/modul/param_formul.h"
 #include "formdoc/obliczenia/rozmowa.h"
 #include "formdoc/program/dane_globalne.h"
 #include "formdoc/zestaw/zapis_zestawu.h"
@@ -99,7 +100,7 @@ void ScenarioPlayer::Take(const Step& step) {
         {"reopen", &ScenarioPlayer::Reopen},       {"amount", &ScenarioPlayer::Amount},
         {"expect", &ScenarioPlayer::Expect},       {"shown", &ScenarioPlayer::Shown},
         {"ticked", &ScenarioPlayer::Ticked},       {"message", &ScenarioPlayer::Message},
-        {"nomessage", &ScenarioPlayer::NoMessage},
+        {"nomessage", &ScenarioPlayer::NoMessage}, {"auxiliary", &ScenarioPlayer::Auxiliary},
     };
     const Action action = actions.value(step.Command);
     Require(action != nullptr, "a step", Quoted(step.Command));
@@ -143,6 +144,14 @@ void ScenarioPlayer::OpenSet(const tWyborZestawu& choice) {
     const QString wanted = AliasList(choice.Zalaczniki);
     const QString attached = AliasList(DajWyborZestawu(setNumber, choice.Zeznanie).Zalaczniki);
     Require(attached == wanted, "the annexes " + wanted, attached);
+}
+
+void ScenarioPlayer::Auxiliary(const QString& arguments) {
+    const QString word = arguments.trimmed();
+    Require(word == "on" || word == "off", "on or off", Quoted(arguments));
+    TParamFormul& options = Set().Glowny()->DajParamFormul();
+    const TParametryFormul option(pwWyswOblWPomCzesciach);
+    options.SetParametry(word == "on" ? options.Parametry() | option : options.Parametry() & ~option);
 }
 
 void ScenarioPlayer::Type(const QString& arguments) {

@@ -34,6 +34,7 @@ private:
 
     void Today(const QString& arguments);
     void Open(const QString& arguments);
+    void Auxiliary(const QString& arguments);
     void Type(const QString& arguments);
     void Tick(const QString& arguments);
     void Untick(const QString& arguments);
