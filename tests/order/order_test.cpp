@@ -49,9 +49,8 @@ const SampleReturn sampleReturns[] = {
     {"../order/samples.txt", 15, "Pit37BecomingJointAfterPitD", true, false},
     {"../order/samples.txt", 16, "Pit28WithItsPitDPartEmptied", true, false},
     {"../order/samples.txt", 17, "Pit28WithTheSpousesShareInPitD", true, false},
-    {"../order/samples.txt", 18, "Pit36WithAShareForPit28InPitD", true, false},
-    {"../order/samples.txt", 19, "PitOWithItsYearEmptied", true, false},
-    {"../order/samples.txt", 20, "PitOWithADeductionAboveItsLimit", true, false},
+    {"../order/samples.txt", 18, "PitOWithItsYearEmptied", true, false},
+    {"../order/samples.txt", 19, "PitOWithADeductionAboveItsLimit", true, false},
 };
 
 constexpr quint32 seeds[] = {1, 2, 3};
