@@ -52,7 +52,8 @@ QString RachunekWKratkach(QString rachunek) {
     if (rachunek.size() < kratekBanku)
         return rachunek.rightJustified(kratekBanku);
 
-    rachunek.replace(QRegularExpression("- +"), "- ");
+    static const QRegularExpression spacjePoKresce("- +");
+    rachunek.replace(spacjePoKresce, "- ");
     // All that separates the check digits from the bank goes at once: a damaged base may hold a great many.
     qsizetype cyfraBanku = cyfrKontrolnych;
     while (cyfraBanku < rachunek.size() && !rachunek.at(cyfraBanku).isDigit())
@@ -73,7 +74,8 @@ QString KwotaSlownie(Real kwota) {
 
     const QString grosze = QString::fromStdString(std::to_string(std::round(std::abs(kwota) * groszyWZlotym)));
     QStringList slowa;
-    for (const QChar cyfra : grosze.section(QRegularExpression("\\D"), 0, 0).rightJustified(cyfrGroszy + 1, '0'))
+    static const QRegularExpression niecyfra("\\D");
+    for (const QChar cyfra : grosze.section(niecyfra, 0, 0).rightJustified(cyfrGroszy + 1, '0'))
         slowa << cyfry.at(cyfra.digitValue());
     slowa.insert(slowa.size() - cyfrGroszy, "zł");
     return (slowa << "gr").join('*').left(najdluzszyTekst);

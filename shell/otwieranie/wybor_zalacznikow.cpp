@@ -33,7 +33,8 @@ constexpr char przedrostekOpisu[] = "opis_";
 
 /// By the table, also as the spouse's or as one of several copies.
 bool Nazwany(QString alias) {
-    alias.remove(QRegularExpression("(_MAL|_[0-9]+)$"));
+    static const QRegularExpression kopia("(_MAL|_[0-9]+)$");
+    alias.remove(kopia);
     const auto jest = [&](const tZalacznikProgramu& opis) {
         return alias.compare(opis.Alias, Qt::CaseInsensitive) == 0;
     };
