@@ -150,7 +150,6 @@ const tOdczytyRegul& tObliczeniaModulu::OdczytyRegul() {
         pola.Zapis = &zapis;
         pola.WybierzPole(pole);
         definicja_.SprawdzIOblicz({pola, kopie_, 0, zapis.Dokument(), OpcjaObliczen});
-        return zapis.Odczytane;
     };
     const auto jestKwota = [&](int pole) {
         const std::optional<tFormatPola> format = FormatPola(pole);

@@ -1,6 +1,7 @@
 #include "modules/runtime/modul/odczyty_regul.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,7 @@ QString ListaPol(QList<int> pola) {
 } // namespace
 
 tOdczytyRegul::tOdczytyRegul(const std::vector<int>& kolejnosc, const tZrodlaKopii& kopie,
-                             const std::function<QSet<tPoleCzlonka>(int, tZapisOdczytow&)>& regula,
+                             const std::function<void(int, tZapisOdczytow&)>& regula,
                              const std::function<bool(int)>& jestKwota) {
     QHash<int, int> miejsca;
     for (int miejsce = 0; miejsce < std::ssize(kolejnosc); ++miejsce) {
@@ -37,9 +38,12 @@ tOdczytyRegul::tOdczytyRegul(const std::vector<int>& kolejnosc, const tZrodlaKop
     }
     for (const int pole : miejsca.keys()) {
         QSet<tPoleCzlonka>& odczyty = odczyty_[pole];
+        // One set gathers the reads of all states, as most of them read what an earlier one did.
         for (int stan = 0; stan < tZapisOdczytow::iloscStanow; ++stan) {
             tZapisOdczytow zapis(stan);
-            odczyty.unite(regula(pole, zapis));
+            zapis.Odczytane = std::move(odczyty);
+            regula(pole, zapis);
+            odczyty = std::move(zapis.Odczytane);
         }
         odczyty.remove({QString(), pole});
     }

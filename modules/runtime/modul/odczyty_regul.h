@@ -15,9 +15,10 @@
 /// so that no list of them is kept by hand beside the rules.
 class tOdczytyRegul {
 public:
-    /// `regula` runs the rule of one field of `kolejnosc` and records what it reads; `jestKwota` tells the amounts.
+    /// `regula` runs the rule of one field of `kolejnosc` and adds what it reads to the record's Odczytane, which
+    /// holds what the states before read already; `jestKwota` tells the amounts.
     tOdczytyRegul(const std::vector<int>& kolejnosc, const tZrodlaKopii& kopie,
-                  const std::function<QSet<tPoleCzlonka>(int pole, tZapisOdczytow& zapis)>& regula,
+                  const std::function<void(int pole, tZapisOdczytow& zapis)>& regula,
                   const std::function<bool(int pole)>& jestKwota);
 
     /// The fields before this one in the order of calculation whose rules read it, or ask whether it was typed into.
