@@ -29,6 +29,10 @@ using tDajMinMaxSF = quint16(quint16 strona, int& x1, int& y1, int& x2, int& y2)
 
 using tDajParamF = std::intptr_t(tKodModulu kod, std::intptr_t parametr) noexcept;
 
+/// How a module's error message begins when its own code failed: the exported functions let no exception out, and
+/// say this instead. A sound module never says it.
+inline constexpr char bladWModule[] = "Błąd w module formularza: ";
+
 struct tPunktStrony {
     int X = 0;
     int Y = 0;

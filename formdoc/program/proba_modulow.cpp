@@ -1,6 +1,7 @@
 #include "formdoc/program/proba_modulow.h"
 
 #include "arvlib/core/string_list_ex.h"
+#include "contract/modul.h"
 #include "contract/wejscia_pol.h"
 #include "formdoc/modul/modul_formularza.h"
 #include "formdoc/program/dane_globalne.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -263,6 +265,14 @@ bool SprawdzBibliotekiProgramu(bool wedlugCzasu) {
 }
 
 int SprawdzPlikiWTymProcesie(const QStringList& sciezki) {
+    // Code of a module that fails at these questions may already have spoilt memory that the program would go on
+    // with: the file is ended on as one that killed the process.
+    platform::SetMessageHandler([](const platform::Message& komunikat) {
+        qWarning("%s", qUtf8Printable(komunikat.Text));
+        if (komunikat.Text.startsWith(QString(bladWModule)))
+            std::_Exit(EXIT_FAILURE);
+        return platform::DismissingAnswer(komunikat.Buttons);
+    });
     Napisz(poczatekProby);
     for (qsizetype numer = 0; numer < sciezki.size(); ++numer) {
         Napisz(badanie, numer);

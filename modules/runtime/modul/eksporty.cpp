@@ -18,7 +18,7 @@ std::invoke_result_t<Praca, tModul&> WModule(Praca praca) noexcept {
         if (tModul* const modul = Modul())
             return praca(*modul);
     } catch (const std::exception& wyjatek) {
-        platform::ShowError(QString("Błąd w module formularza: ") + wyjatek.what());
+        platform::ShowError(bladWModule + QString(wyjatek.what()));
     }
     return 0;
 }

@@ -112,15 +112,15 @@ TEST_F(Scan, NamesAFileThatCannotBeLoadedOnceAndAsksItAgainOnlyWhenItChanges) {
 TEST_F(Scan, LoadsOnlyWhatPassedAProbeAndNamesOnceAModuleWhoseProbeDiesOrHangs) {
     ASSERT_TRUE(QFile::link(BuildPath("tests/program/VEXA2000"), folder.Path("VEXA2000")));
     UstawCzasProby(1000);
-    for (const char* name : {"F_A.F_I", "F_DIE.F_I", "F_HANG.F_I"})
+    for (const char* name : {"F_A.F_I", "F_DIE.F_I", "F_FAIL.F_I", "F_HANG.F_I"})
         Put(name);
-    // The probes ask all three; the program itself only the one that passed.
-    EXPECT_EQ(Run(), "F_A F_DIE F_HANG F_A");
+    // The probes ask all four; the program itself only the one that passed.
+    EXPECT_EQ(Run(), "F_A F_DIE F_FAIL F_HANG F_A");
     UstawCzasProby(0);
     const auto damaged = [&](const QString& name) {
         return "Nie można załadować modułu " + folder.Path(name) + ": plik jest uszkodzony. Program działa bez niego.";
     };
-    EXPECT_EQ(messages.Texts, (QStringList{damaged("F_DIE.F_I"), damaged("F_HANG.F_I")}));
+    EXPECT_EQ(messages.Texts, (QStringList{damaged("F_DIE.F_I"), damaged("F_FAIL.F_I"), damaged("F_HANG.F_I")}));
     ASSERT_EQ(RejestrModulow().ModulyFormularzy.size(), 1U);
     EXPECT_EQ(Run(), "");
 
@@ -130,7 +130,7 @@ TEST_F(Scan, LoadsOnlyWhatPassedAProbeAndNamesOnceAModuleWhoseProbeDiesOrHangs) 
     QFile::remove(folder.Path("F_DIE.F_I"));
     Put("F_DIE.F_I", "transfer", 4);
     EXPECT_EQ(Run(), "");
-    EXPECT_EQ(messages.Texts.size(), 2);
+    EXPECT_EQ(messages.Texts.size(), 3);
     EXPECT_EQ(RejestrModulow().ModulyProgramow.size(), 1U);
 }
 

@@ -1,9 +1,10 @@
 // A form module that is named after its file and notes in "asked.log" beside it whenever it is identified.
 // A copy whose name begins with "NOT" denies being a form module; one named F_DIE or F_HANG dies or hangs
-// when it is asked its name, as a damaged one may.
+// when it is asked its name, as a damaged one may, and F_FAIL reports that its own code failed.
 
 #include "contract/modul.h"
 #include "contract/slowa.h"
+#include "platform/message_box.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,10 @@ VEXA_ENTRY std::intptr_t DAJPARAMF(tKodModulu code, std::intptr_t) noexcept {
         NoteQuestion();
         if (Name() == "F_DIE")
             std::abort();
+        if (Name() == "F_FAIL") {
+            platform::ShowError(bladWModule + QString("std::bad_alloc"));
+            return 0;
+        }
         while (Name() == "F_HANG")
             pause();
         return Answer(Name());
