@@ -175,8 +175,20 @@ QString ContentKey(const QString& path) {
     QFile file(info.absoluteFilePath());
     if (!info.isFile() || info.size() > largestLibrary || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    // A file that grows while it is read is read only up to the bound.
-    const QByteArray bytes = file.read(largestLibrary);
+    // Into the same memory each time: memory that is new to the process is cleared by the system page by page before
+    // it is written, which cost more than the reading. A file that grows while it is read is read only up to the
+    // bound.
+    thread_local QByteArray buffer;
+    buffer.resize(std::min(info.size() + 1, largestLibrary));
+    const qint64 read = file.read(buffer.data(), buffer.size());
+    if (read < 0)
+        return {};
+    QByteArrayView bytes(buffer.constData(), read);
+    QByteArray grown;
+    if (read == buffer.size() && read < largestLibrary) {
+        grown = bytes.toByteArray() + file.read(largestLibrary - read);
+        bytes = grown;
+    }
     if (file.error() != QFile::NoError)
         return {};
     // The program looks at every module it loads, so the key must cost far less than the loading: the standard

@@ -79,7 +79,7 @@ void UlozDolStrony(tUkladStrony& strona, const tFormularz& formularz, size_t ind
 /// Sets the page tight to learn how much room is left over, and shares that among its bands.
 qreal LuzStrony(const tFormularz& formularz, size_t indeks) {
     tUkladStrony brudnopis;
-    tSklad proba{brudnopis, goraTresci};
+    tSklad proba{.Strona = brudnopis, .Y = goraTresci, .TylkoWysokosc = true};
     UlozTresc(proba, formularz, indeks);
     return std::clamp<qreal>((dolTresci - proba.Y) / std::max<qreal>(1, proba.SumaUdzialow), 0, najwiekszyLuz);
 }

@@ -15,9 +15,11 @@ constexpr int wysokoscKomorki = 86;
 constexpr int odstep = 16;
 constexpr qreal udzialOdstepu = 0.3;
 
-void UlozWRamce(tUkladStrony& strona, const tKomorka& komorka, const QRect& miejsce) {
-    UlozKomorke(strona, komorka, miejsce);
-    Obrysuj(strona, miejsce);
+void UlozWRamce(tSklad& sklad, const tKomorka& komorka, const QRect& miejsce) {
+    if (sklad.TylkoWysokosc)
+        return;
+    UlozKomorke(sklad.Strona, komorka, miejsce);
+    Obrysuj(sklad.Strona, miejsce);
 }
 
 void UlozIdentyfikatory(tSklad& sklad, const tNaglowek& naglowek) {
@@ -27,13 +29,13 @@ void UlozIdentyfikatory(tSklad& sklad, const tNaglowek& naglowek) {
     const int gora = sklad.Y;
     for (const tKomorka& komorka : naglowek.Identyfikatory) {
         const int wysokosc = std::max(wysokoscKomorki, WysokoscKomorki(komorka, szerokoscIdentyfikatora));
-        UlozWRamce(sklad.Strona, komorka, {0, sklad.Y, szerokoscIdentyfikatora, wysokosc});
+        UlozWRamce(sklad, komorka, {0, sklad.Y, szerokoscIdentyfikatora, wysokosc});
         sklad.Y += wysokosc;
     }
     const int numer = naglowek.NumerDokumentu;
-    UlozWRamce(sklad.Strona, Urzedowa(numer, "Nr dokumentu"),
+    UlozWRamce(sklad, Urzedowa(numer, "Nr dokumentu"),
                {szerokoscIdentyfikatora, gora, xStatusu - szerokoscIdentyfikatora, wysokoscKomorki});
-    UlozWRamce(sklad.Strona, Urzedowa(numer > 0 ? numer + 1 : 0, "Status"),
+    UlozWRamce(sklad, Urzedowa(numer > 0 ? numer + 1 : 0, "Status"),
                {xStatusu, gora, szerokoscStatusu, wysokoscKomorki});
     sklad.Y = std::max(sklad.Y, gora + wysokoscKomorki);
 }
@@ -62,7 +64,7 @@ void UlozRok(tSklad& sklad, const tKomorka& rok, const tAkapit& przedRokiem) {
     sklad.Y += odstep / 2;
     const QRect pas = sklad.Pas(0, std::max(wysokoscKomorki, WysokoscKomorki(rok, szerokoscRoku)), 0);
     Napisz(sklad.Strona, {x, pas.y(), szerokoscTekstu, pas.height()}, {przedRokiem}, Qt::AlignRight | Qt::AlignVCenter);
-    UlozWRamce(sklad.Strona, rok, {x + szerokoscTekstu + odstep, pas.y(), szerokoscRoku, pas.height()});
+    UlozWRamce(sklad, rok, {x + szerokoscTekstu + odstep, pas.y(), szerokoscRoku, pas.height()});
 }
 
 void UlozInformacje(tSklad& sklad, const std::vector<tInformacja>& informacje) {

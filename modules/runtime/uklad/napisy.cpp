@@ -34,11 +34,15 @@ qreal SzacujZnak(QChar znak, bool gruby) {
     return gruby && znak.isLetter() ? 0.6 : 0.56;
 }
 
-qreal Szacuj(const QString& tekst, const tPismo& pismo) {
-    qreal suma = 0;
+/// In ems, added to `suma` character by character.
+qreal SzacujDalej(qreal suma, QStringView tekst, bool gruby) {
     for (const QChar znak : tekst)
-        suma += SzacujZnak(znak, pismo.Grubosc > QFont::Normal);
-    return suma * pismo.Stopien();
+        suma += SzacujZnak(znak, gruby);
+    return suma;
+}
+
+qreal Szacuj(const QString& tekst, const tPismo& pismo) {
+    return SzacujDalej(0, tekst, pismo.Grubosc > QFont::Normal) * pismo.Stopien();
 }
 
 /// Polish print leaves no one-letter word at the end of a line.
@@ -74,6 +78,32 @@ std::vector<tLinia> Zlam(const std::vector<tAkapit>& akapity, qreal szerokosc, c
         }
         if (pierwsza > 0 && pierwsza < linie.size())
             linie[pierwsza].Odstep = odstep;
+    }
+    return linie;
+}
+
+/// The lines that `Zlam` makes with the estimate, only counted: a line's estimate grows by the words added to it, in
+/// the order in which the whole line would be summed, so that each comparison comes out as it would there.
+int IloscLiniiSzacunku(const QString& tekst, const tPismo& pismo, qreal szerokosc) {
+    const bool gruby = pismo.Grubosc > QFont::Normal;
+    const qreal stopien = pismo.Stopien();
+    int linie = 0;
+    for (const QString& fragment : tekst.split('\n', Qt::SkipEmptyParts)) {
+        if (SzacujDalej(0, fragment, gruby) * stopien <= szerokosc) {
+            ++linie;
+            continue;
+        }
+        qreal linia = 0;
+        bool pierwsze = true;
+        for (const QString& slowo : Slowa(fragment)) {
+            const qreal dluzsza = SzacujDalej(SzacujDalej(linia, u" ", gruby), slowo, gruby);
+            if (std::exchange(pierwsze, false) || dluzsza * stopien > szerokosc) {
+                ++linie;
+                linia = SzacujDalej(0, slowo, gruby);
+            } else {
+                linia = dluzsza;
+            }
+        }
     }
     return linie;
 }
@@ -130,7 +160,14 @@ int SzacujSzerokosc(const tAkapit& akapit) {
 }
 
 int SzacujWysokosc(const std::vector<tAkapit>& akapity, int szerokosc) {
-    return Wysokosc(Zlam(akapity, szerokosc, Szacuj));
+    int suma = 0;
+    bool saLinie = false;
+    for (const auto& [tekst, pismo, odstep] : akapity) {
+        const int linie = IloscLiniiSzacunku(tekst, pismo, szerokosc);
+        if (linie > 0)
+            suma += (std::exchange(saLinie, true) ? odstep : 0) + linie * pismo.Wysokosc;
+    }
+    return suma;
 }
 
 void ZmierzNapisy(tUkladStrony& strona, const QString& kroj) {

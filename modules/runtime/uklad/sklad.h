@@ -7,8 +7,9 @@
 struct tSklad {
     tUkladStrony& Strona;
     int Y = 0;
-    qreal Luz = 0;          ///< what an ordinary row gets beyond its least height
-    qreal SumaUdzialow = 0; ///< of the bands so far
+    qreal Luz = 0;              ///< what an ordinary row gets beyond its least height
+    qreal SumaUdzialow = 0;     ///< of the bands so far
+    bool TylkoWysokosc = false; ///< only the heights are wanted: the cells themselves are not laid out
 
     /// Takes the next band, from `x` to the right edge. `udzial` is its share of the slack against a row's.
     QRect Pas(int x, int wysokosc, qreal udzial = 1) {

@@ -56,6 +56,8 @@ public:
             UlozLitery();
         for (const tWiersz& wiersz : blok_.Wiersze)
             UlozWiersz(wiersz);
+        if (sklad_.TylkoWysokosc)
+            return;
         // Only now, because a later row may have made a cell taller.
         for (const auto& [komorka, miejsce, naglowki] : komorki_) {
             Oddziel(miejsce);
