@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
 #include <map>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -282,12 +284,74 @@ int FileBatch::Finish(QString* folder) {
     return first;
 }
 
+namespace {
+
+/// Straight from the system, "." and ".." too, with whether each is a file: a folder lister that looks at each entry
+/// costs many times more. A folder that cannot be read lists nothing.
+template <class Take>
+void ListFolder(const QString& folder, Take take) {
+    const QByteArray name = QFile::encodeName(folder.isEmpty() ? "." : folder);
+    DIR* const directory = opendir(name.constData());
+    if (!directory)
+        return;
+    while (const dirent* const entry = readdir(directory)) {
+        const auto isFile = [&] {
+            if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+                return entry->d_type == DT_REG;
+            struct stat status {};
+            return fstatat(dirfd(directory), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        };
+        take(QFile::decodeName(entry->d_name), isFile);
+    }
+    closedir(directory);
+}
+
+bool Matches(QStringView name, QStringView mask) {
+    // The last star and where the name stood when it was met: a mismatch after it lets the star take one more.
+    qsizetype star = -1;
+    qsizetype afterStar = 0;
+    qsizetype n = 0;
+    qsizetype m = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == u'*') {
+            star = m++;
+            afterStar = n;
+        } else if (m < mask.size() && (mask[m] == u'?' || mask[m].toCaseFolded() == name[n].toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (star >= 0) {
+            m = star + 1;
+            n = ++afterStar;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == u'*')
+        ++m;
+    return m == mask.size();
+}
+
+} // namespace
+
+QStringList FilesIn(const QString& folder, QStringView mask) {
+    QStringList files;
+    ListFolder(folder, [&](const QString& name, const auto& isFile) {
+        if (Matches(name, mask) && isFile())
+            files << name;
+    });
+    std::ranges::sort(files);
+    std::ranges::stable_sort(files, {}, [](const QString& name) { return name.toLower(); });
+    return files;
+}
+
 namespace detail {
 
 QStringList FolderEntries(const QString& folder) {
     QStringList entries;
     const auto list = [&] {
-        entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+        ListFolder(folder, [&](const QString& name, const auto&) { entries << name; });
+        // In the order of their characters.
+        std::ranges::sort(entries);
         return 0;
     };
     if (!batch) {

@@ -29,6 +29,11 @@ PLATFORM_API FileContents ReadFile(const QString& path, qint64 limit);
 
 PLATFORM_API int RemoveFile(const QString& path);
 
+/// The names of the files in a folder, links to files too, that match `mask`: "*" stands for any run of characters,
+/// "?" for any one, and letter case does not count. In the order of their names, letter case not counting. A folder
+/// that cannot be read has none.
+PLATFORM_API QStringList FilesIn(const QString& folder, QStringView mask);
+
 /// Makes the folder and those above it that are missing; 0 also when it is there already.
 PLATFORM_API int MakeFolders(const QString& path);
 

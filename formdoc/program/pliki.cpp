@@ -44,8 +44,11 @@ bool UtworzKatalogi(const QString& sciezka) {
 }
 
 QFileInfoList ListaPlikow(const QString& katalog, const QString& maska) {
-    return QDir(platform::FindPath(katalog))
-        .entryInfoList({maska}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QDir folder(platform::FindPath(katalog));
+    QFileInfoList pliki;
+    for (const QString& nazwa : platform::FilesIn(folder.path() + '/', maska))
+        pliki << QFileInfo(folder.filePath(nazwa));
+    return pliki;
 }
 
 bool KopiujPlik(const QString& zrodlo, const QString& cel, bool kopiuj) {

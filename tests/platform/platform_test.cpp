@@ -195,6 +195,24 @@ TEST(Files, AreReadOnlyWhenRegularAndWithinTheirLimitAndOtherwiseLeftAlone) {
     EXPECT_TRUE(QFileInfo(folder.Path("katalog")).isDir());
 }
 
+TEST(Files, InAFolderAreThoseThatQtsListerFindsInItsOrder) {
+    const TempFolder folder;
+    for (const char* name : {"a.HTA", "B.hta", "b.HTA", "c.htm", ".ukryty.hta", "x.hta.bak", "SLOWA1.DTA", "ść.HTA"})
+        folder.Write(name, "");
+    ASSERT_TRUE(QDir().mkdir(folder.Path("katalog.hta")));
+    ASSERT_TRUE(QFile::link(folder.Path("a.HTA"), folder.Path("do_pliku.hta")));
+    ASSERT_TRUE(QFile::link(folder.Path("nie_ma"), folder.Path("zerwany.hta")));
+    ASSERT_TRUE(QFile::link(folder.Path("katalog.hta"), folder.Path("do_katalogu.hta")));
+    EXPECT_EQ(FilesIn(folder.Path(), u"*.hta"),
+              QStringList({".ukryty.hta", "a.HTA", "B.hta", "b.HTA", "do_pliku.hta", "ść.HTA"}));
+    for (const char* mask : {"*.hta", "*.ht?", "?.HTA", "slowa1.dta", "*", "*a*", "**.h*a", "x.hta", "", "?"}) {
+        const QStringList listed =
+            QDir(folder.Path()).entryList({mask}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        EXPECT_EQ(FilesIn(folder.Path(), QString(mask)), listed) << mask;
+    }
+    EXPECT_TRUE(FilesIn(folder.Path("nie_ma/"), u"*").isEmpty());
+}
+
 TEST(Real, IsReadUpToTheFirstWrongCharacter) {
     const std::tuple<const char*, Real, int> cases[] = {
         {"  -12.5", -12.5L, 0}, {"+.1", 0.1L, 0}, {"5.", 5, 0}, {"1e3", 1000, 0}, {"", 0, 1},
