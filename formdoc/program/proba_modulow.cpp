@@ -172,6 +172,9 @@ std::vector<tOcenaPliku> OcenPliki(const QStringList& sciezki, bool wedlugCzasu)
             oceny[i].Stan = tStanPliku::Nieladowalny;
         } else if (znane.value(0) == klucz && znane.size() >= 2) {
             oceny[i].Stan = znane[1] == ocenaZdrowa ? tStanPliku::Zdrowy : tStanPliku::Uszkodzony;
+            // The same bytes with another time, as a copy leaves them: taken by that time from now on.
+            if (znane.mid(2).join('~') != rozmiarICzas)
+                tresci[wpis] = Nazwa(sciezka) + '=' + klucz + '~' + znane[1] + '~' + rozmiarICzas;
         } else {
             doProby << sciezka;
             numeryProb.push_back(i);

@@ -134,6 +134,30 @@ TEST_F(Scan, LoadsOnlyWhatPassedAProbeAndNamesOnceAModuleWhoseProbeDiesOrHangs) 
     EXPECT_EQ(RejestrModulow().ModulyProgramow.size(), 1U);
 }
 
+TEST_F(Scan, TakesFilesWhoseBytesItKnowsByTheirNewTime) {
+    ASSERT_TRUE(QFile::link(BuildPath("tests/program/VEXA2000"), folder.Path("VEXA2000")));
+    Put("F_A.F_I");
+    const QString path = folder.Path("F_A.F_I");
+    ASSERT_EQ(OcenPliki({path}).front().Stan, tStanPliku::Zdrowy);
+    const QStringList probed = RejestrModulow().Tresci;
+    Put("F_A.F_I", "form", 5);
+    const tOcenaPliku known = OcenPliki({path}, true).front();
+    EXPECT_EQ(known.Stan, tStanPliku::Zdrowy);
+    EXPECT_FALSE(known.Nowa);
+    const QStringList refreshed = RejestrModulow().Tresci;
+    ASSERT_EQ(refreshed.size(), 1);
+    EXPECT_NE(refreshed, probed);
+    EXPECT_EQ(refreshed.front().section('~', 0, 1), probed.front().section('~', 0, 1));
+    // Now the time alone tells: a file whose bytes were changed behind a kept time is not read.
+    QFile file(path);
+    const QDateTime time = QFileInfo(path).lastModified();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write("X") == 1 && file.flush());
+    file.setFileTime(time, QFile::FileModificationTime);
+    file.close();
+    EXPECT_EQ(OcenPliki({path}, true).front().Stan, tStanPliku::Zdrowy);
+    EXPECT_EQ(RejestrModulow().Tresci, refreshed);
+}
+
 TEST_F(Scan, LoadsOnlyWhatChangedAndRemembersWhatIsGone) {
     for (const char* name : {"F_A.F_I", "F_B.F_I", "F_C.F_I"})
         Put(name);
