@@ -88,9 +88,9 @@ TVexaARV::~TVexaARV() {
 void TVexaARV::UstawPolozenie() {
     const QRect ekran = screen()->availableGeometry().marginsRemoved(zapasNaRamke);
     resize(rozmiarPoczatkowy.boundedTo(ekran.size()));
-    // At the first start the program has the whole screen.
-    if (!(new PolozenieOkna(*this, PlikIniProgramu(), "glowneOkno_vexa1999"))->Przywrocone())
-        setWindowState(Qt::WindowMaximized);
+    // Until the person leaves it otherwise, the window has that size where the desktop puts it: a window that filled
+    // a large screen would cost its every pixel at each start.
+    new PolozenieOkna(*this, PlikIniProgramu(), "glowneOkno_vexa1999");
 }
 
 void TVexaARV::SledzOknaFormularzy() {

@@ -101,9 +101,10 @@ TEST_F(Desktop, ShowsTheNewestLetterOnceAndTheAuthorsPageFourTimes) {
     EXPECT_TRUE(Item("Odautora1").isVisible());
 }
 
-TEST_F(Desktop, TheFirstStartFillsTheScreenAndAFormWindowComesBackAsItWasLeft) {
+TEST_F(Desktop, TheFirstStartHasAWindowWithinTheScreenAndAFormWindowComesBackAsItWasLeft) {
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(Window().isMaximized());
+    EXPECT_FALSE(Window().isMaximized());
+    EXPECT_TRUE(Window().screen()->availableGeometry().contains(Window().frameGeometry()));
     const QRect dragged(30, 20, 500, 300);
     Open(1).Window().setGeometry(dragged);
     Choose("FileCloseItem");
