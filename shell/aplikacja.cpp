@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "shell/okienka/okno_startowe.h"
 #include "shell/okno_glowne.h"
+#include "shell/styl_programu.h"
 #include "shell/wpis_pulpitu.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void PrzedstawProgram() {
     QApplication::setApplicationName("Vexa '2000");
     QApplication::setDesktopFileName(nazwaWpisuPulpitu);
     QApplication::setWindowIcon(Ikona("program"));
+    UstawStylProgramu();
     UstawObslugeKlepsydry(PokazKlepsydre);
     UstawPomocKontekstowa(PokazPomocProgramu);
 }
