@@ -46,14 +46,14 @@ qreal Szacuj(const QString& tekst, const tPismo& pismo) {
 }
 
 /// Polish print leaves no one-letter word at the end of a line.
-QStringList Slowa(const QString& tekst) {
+QStringList Slowa(QStringView tekst) {
     QStringList slowa;
     bool doklej = false;
-    for (const QString& slowo : tekst.split(' ', Qt::SkipEmptyParts)) {
+    for (const QStringView slowo : tekst.tokenize(u' ', Qt::SkipEmptyParts)) {
         if (doklej)
-            slowa.last() += ' ' + slowo;
+            slowa.last().append(u' ').append(slowo);
         else
-            slowa << slowo;
+            slowa << slowo.toString();
         doklej = slowo.size() == 1 && slowo[0].isLetter();
     }
     return slowa;
@@ -88,7 +88,7 @@ int IloscLiniiSzacunku(const QString& tekst, const tPismo& pismo, qreal szerokos
     const bool gruby = pismo.Grubosc > QFont::Normal;
     const qreal stopien = pismo.Stopien();
     int linie = 0;
-    for (const QString& fragment : tekst.split('\n', Qt::SkipEmptyParts)) {
+    for (const QStringView fragment : QStringView(tekst).tokenize(u'\n', Qt::SkipEmptyParts)) {
         if (SzacujDalej(0, fragment, gruby) * stopien <= szerokosc) {
             ++linie;
             continue;
