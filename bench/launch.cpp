@@ -4,13 +4,16 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
 /// The first starts greet the person.
 constexpr int firstStarts = 5;
-constexpr int repeats = 40;
+constexpr int repeats = 24;
+/// Of each process in a turn; the least time of each counts.
+constexpr int runsPerTurn = 3;
 
 Report Launch(const QString& program, int windows) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -29,6 +32,20 @@ Report Launch(const QString& program, int windows) {
     return report;
 }
 
+Times Least(const Times& one, const Times& other) {
+    return {std::min(one.Processor, other.Processor), std::min(one.Clock, other.Clock)};
+}
+
+/// Each time the least of the runs': whatever the machine does beside a process only ever adds to its time, and a
+/// busy machine slows one run of a process now and spares the next.
+Report Least(const Report& one, const Report& other) {
+    return {.Started = Least(one.Started, other.Started),
+            .Settled = Least(one.Settled, other.Settled),
+            .Opening = Least(one.Opening, other.Opening),
+            .PeakMegabytes = std::min(one.PeakMegabytes, other.PeakMegabytes),
+            .Windows = one.Windows};
+}
+
 } // namespace
 
 void TimeRatio::Add(Times work, Times yardstick) {
@@ -42,8 +59,12 @@ LaunchRatios MeasureLaunches(const QString& program, int members) {
 
     LaunchRatios ratios;
     for (int repeat = 0; repeat < repeats; ++repeat) {
-        const Report real = Launch(program, members);
-        const Report empty = Launch(BuildPath("bench/bench_empty_window"), 0);
+        Report real = Launch(program, members);
+        Report empty = Launch(BuildPath("bench/bench_empty_window"), 0);
+        for (int run = 1; run < runsPerTurn; ++run) {
+            real = Least(real, Launch(program, members));
+            empty = Least(empty, Launch(BuildPath("bench/bench_empty_window"), 0));
+        }
         ratios.Start.Add(real.Started, empty.Started);
         ratios.WholeStart.Add(real.Settled, empty.Started);
         ratios.Opening.Add(real.Opening, empty.Started);
