@@ -48,6 +48,13 @@ public:
     }
 
     QLabel* const TekstUruchom = Napis("Uruchamianie", pismoTekstu);
+    int Malowania = 0;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override {
+        ++Malowania;
+        QFrame::paintEvent(zdarzenie);
+    }
 };
 
 QPointer<Tform_start> oknoStartowe;
@@ -61,10 +68,13 @@ Tform_start& DajOkno() {
 } // namespace
 
 void PokazOknoStartowe() {
-    DajOkno().show();
-    // The event loop does not run yet, and the window is only painted once the desktop has shown it.
+    Tform_start& okno = DajOkno();
+    const int malowania = okno.Malowania;
+    okno.show();
+    // The event loop does not run yet: what the desktop has not had painted by now is painted at once.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    DajOkno().repaint();
+    if (okno.Malowania == malowania)
+        okno.repaint();
 }
 
 void PokazSplash(const QString& tekst) {
