@@ -11,9 +11,9 @@ namespace {
 
 /// The first starts greet the person.
 constexpr int firstStarts = 5;
-constexpr int repeats = 24;
+constexpr int repeats = 20;
 /// Of each process in a turn; the least time of each counts.
-constexpr int runsPerTurn = 3;
+constexpr int runsPerTurn = 5;
 
 Report Launch(const QString& program, int windows) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
