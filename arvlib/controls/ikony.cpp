@@ -1,5 +1,7 @@
 #include "arvlib/controls/ikony.h"
 
+#include "platform/icons.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QVariant>
@@ -12,9 +14,9 @@ QIcon Ikona(const QString& nazwa) {
     const QString plik = ":/ikony/" + nazwa + ".svg";
     if (!QFile::exists(plik))
         return {};
-    // Each drawing is parsed once. The application keeps it, as an icon must not outlive Qt.
+    // Each drawing is parsed once, when it is first drawn. The application keeps it, as an icon must not outlive Qt.
     const QByteArray klucz = plik.toUtf8();
     if (!qApp->property(klucz).isValid())
-        qApp->setProperty(klucz, QIcon(plik));
+        qApp->setProperty(klucz, platform::IconOnFirstUse(plik));
     return qApp->property(klucz).value<QIcon>();
 }
